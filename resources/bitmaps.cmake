@@ -1,0 +1,1 @@
+# bitmaps built into the program

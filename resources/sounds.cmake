@@ -1,0 +1,1 @@
+# sound effects beside the program

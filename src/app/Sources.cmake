@@ -1,0 +1,3 @@
+target_sources(zorbelo_core PRIVATE
+  app/DemoWindow.cpp
+)

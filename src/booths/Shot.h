@@ -1,0 +1,31 @@
+// CShot: one shot in flight, eight moves from the muzzle, then it lands.
+#pragma once
+
+#include "booths/Booth.h"
+
+class CSprite;
+
+class CShot : public CBooth {
+public:
+    // The sprite (flags 20) is placed at the start point and linked into g_pSpriteList.
+    CShot(int x, int y, int dx, int dy, unsigned nBitmapId);
+    // Unlinks the sprite from g_pSpriteList and deletes it.
+    ~CShot() override;
+
+    // One tick; false once the shot has arrived (on the ninth tick, without moving).
+    bool Animate();
+
+    CSprite* GetSprite() const { return m_pSprite; }
+    // The rectangle the booths test when the shot lands.
+    const Rect& GetRect() const;
+
+    // Set by the view when it fires: the turn the shot belongs to, and whether it used up one of
+    // that turn's shots. The referee counts a landing only for the turn it was fired in.
+    unsigned m_nTurn = 0;
+    bool m_bPaid = false;
+
+private:
+    CSprite* m_pSprite = nullptr;
+    Point m_ptStart;
+    Point m_ptStep;
+};

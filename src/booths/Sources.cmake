@@ -1,0 +1,14 @@
+target_sources(zorbelo_core PRIVATE
+  booths/BalloonBooth.cpp
+  booths/BoothList.cpp
+  booths/BouncingBallsBooth.cpp
+  booths/ClownBooth.cpp
+  booths/DuckPondBooth.cpp
+  booths/FlagsBooth.cpp
+  booths/Gallery.cpp
+  booths/GreatRaceBooth.cpp
+  booths/PrizeShow.cpp
+  booths/RedLightBooth.cpp
+  booths/RocketBooth.cpp
+  booths/Shot.cpp
+)

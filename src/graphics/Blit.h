@@ -1,0 +1,28 @@
+// Putting one picture into another: opaque and black-transparent copies, always clipped.
+#pragma once
+
+#include "platform/Rect.h"
+
+#include <QImage>
+
+class CSprite;
+
+// True for the transparent colour, pure black (alpha ignored).
+inline bool IsTransparentPixel(QRgb p)
+{
+    return (p & 0x00ffffffu) == 0;
+}
+
+// Copies the source picture with its top-left corner at (x, y) of the destination; pure black
+// pixels leave the destination as it was. Only the part inside the destination is drawn.
+void BlitTransparent(QImage& dst, const QImage& src, int x, int y);
+// The sprite's whole picture at (GetLeft, GetTop), black transparent.
+void BlitTransparent(QImage& dst, const CSprite& sprite);
+
+// Copies the source rectangle srcRect of src to (x, y) of dst, clipped to both pictures.
+void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRect);
+// The sprite's whole picture at (GetLeft, GetTop), opaque.
+void BlitOpaque(QImage& dst, const CSprite& sprite);
+
+// Fills the rectangle (clipped) with one colour.
+void FillRect(QImage& dst, const Rect& rect, QRgb colour);

@@ -1,0 +1,52 @@
+// CGun: the player's gun, drawn over every frame in place of the mouse pointer.
+#pragma once
+
+#include "platform/Rect.h"
+
+#include <QImage>
+#include <QPolygon>
+
+#include <array>
+#include <memory>
+
+class CSprite;
+
+class CGun {
+public:
+    static constexpr int kBarrelBitmap = 203;
+    static constexpr int kPracticeStockBitmap = 205;
+
+    CGun();
+    virtual ~CGun();
+
+    void SetStockBitmap(int nBitmapId);
+    int GetStockBitmap() const { return m_nStockBitmap; }
+
+    void SetMuzzle(int x, int y) { m_ptMuzzle = {x, y}; }
+    void SetButt(int x, int y) { m_ptButt = {x, y}; }
+    int GetMuzzleX() const { return m_ptMuzzle.x; }
+    int GetMuzzleY() const { return m_ptMuzzle.y; }
+    int GetButtX() const { return m_ptButt.x; }
+    int GetButtY() const { return m_ptButt.y; }
+    void SetMuzzleX(int x) { m_ptMuzzle.x = x; }
+    void SetMuzzleY(int y) { m_ptMuzzle.y = y; }
+    void SetButtX(int x) { m_ptButt.x = x; }
+    void SetButtY(int y) { m_ptButt.y = y; }
+
+    // The seven faces in drawing order with the brush each uses (true: barrel, false: stock).
+    struct Face {
+        QPolygon polygon;
+        bool bBarrel = true;
+    };
+    std::array<Face, 7> Faces() const;
+
+    // Draws the gun into the frame.
+    void Draw(QImage& frame) const;
+
+private:
+    int m_nStockBitmap = kPracticeStockBitmap;
+    Point m_ptMuzzle;
+    Point m_ptButt;
+    std::unique_ptr<CSprite> m_pBarrelSprite;
+    std::unique_ptr<CSprite> m_pStockSprite;
+};

@@ -1,0 +1,11 @@
+target_sources(zorbelo_core PRIVATE
+  graphics/Blit.cpp
+  graphics/BoardText.cpp
+  graphics/Globals.cpp
+  graphics/Gun.cpp
+  graphics/Palette.cpp
+  graphics/Scenery.cpp
+  graphics/Sprite.cpp
+  graphics/SpriteList.cpp
+  graphics/Stage.cpp
+)

@@ -1,0 +1,8 @@
+target_sources(zorbelo_core PRIVATE
+  platform/BitmapResource.cpp
+  platform/DataFiles.cpp
+  platform/Random.cpp
+  platform/Rect.cpp
+  platform/SoundOutput.cpp
+  platform/StatusBar.cpp
+)

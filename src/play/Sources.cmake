@@ -1,0 +1,8 @@
+target_sources(zorbelo_core PRIVATE
+  play/Board.cpp
+  play/GameState.cpp
+  play/Goals.cpp
+  play/Player.cpp
+  play/PlayerList.cpp
+  play/SoundBank.cpp
+)

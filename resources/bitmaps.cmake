@@ -1,1 +1,40 @@
-# bitmaps built into the program
+# Bitmaps built into the program: bmpgen renders every picture listed in art/bitmaps.txt from its
+# SVG source, and the resource compiler embeds the results in the core library as :/bitmaps/<id>.dib.
+set(ZORBELO_ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
+set(ZORBELO_BITMAP_MANIFEST ${ZORBELO_ART_DIR}/bitmaps.txt)
+set(ZORBELO_BITMAP_DIR ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
+
+# The list of outputs comes from the manifest, so editing it must re-run the configure step.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZORBELO_BITMAP_MANIFEST})
+file(STRINGS ${ZORBELO_BITMAP_MANIFEST} _bitmap_lines REGEX "^[ \t]*[0-9]")
+
+set(_bitmap_files)
+set(_bitmap_sources)
+foreach(_line IN LISTS _bitmap_lines)
+  if(NOT _line MATCHES "^[ \t]*([0-9]+)[ \t]+[0-9]+[ \t]+[0-9]+[ \t]+([^ \t]+)")
+    message(FATAL_ERROR "${ZORBELO_BITMAP_MANIFEST}: cannot read the line '${_line}'")
+  endif()
+  set(_source ${ZORBELO_ART_DIR}/${CMAKE_MATCH_2})
+  if(NOT EXISTS ${_source})
+    message(FATAL_ERROR "${ZORBELO_BITMAP_MANIFEST}: bitmap ${CMAKE_MATCH_1} needs ${_source}, which does not exist")
+  endif()
+  list(APPEND _bitmap_files ${ZORBELO_BITMAP_DIR}/${CMAKE_MATCH_1}.dib)
+  list(APPEND _bitmap_sources ${_source})
+endforeach()
+list(REMOVE_DUPLICATES _bitmap_sources)
+
+add_custom_command(
+  OUTPUT ${_bitmap_files}
+  COMMAND bmpgen ${ZORBELO_BITMAP_MANIFEST} ${ZORBELO_ART_DIR} ${ZORBELO_BITMAP_DIR}
+  DEPENDS bmpgen ${ZORBELO_BITMAP_MANIFEST} ${_bitmap_sources}
+  COMMENT "Rendering the game's bitmaps"
+  VERBATIM)
+
+# Stored uncompressed, so FindBitmapResource hands out the embedded bytes themselves. On the static
+# core, Qt links the resource as an object library into every executable, so it registers itself
+# at start-up without Q_INIT_RESOURCE.
+qt_add_resources(zorbelo_core zorbelo_bitmaps
+  PREFIX /bitmaps
+  BASE ${ZORBELO_BITMAP_DIR}
+  FILES ${_bitmap_files}
+  OPTIONS -no-compress)

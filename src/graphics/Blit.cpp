@@ -1,0 +1,94 @@
+// Opaque and black-transparent copies between pictures, clipped to both, one scanline at a time.
+#include "graphics/Blit.h"
+
+#include "graphics/Sprite.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The part of a w x h source placed at (x, y) that lands inside dst: destination rectangle and
+// the source offset of its top-left corner.
+struct Clip {
+    Rect dst;
+    int sx = 0;
+    int sy = 0;
+};
+
+bool ClipTo(const QImage& dst, int x, int y, const Rect& src, Clip& c)
+{
+    const Rect placed{x, y, x + src.Width(), y + src.Height()};
+    c.dst = IntersectRect(placed, Rect{0, 0, dst.width(), dst.height()});
+    if (IsRectEmpty(c.dst))
+        return false;
+    c.sx = src.left + (c.dst.left - x);
+    c.sy = src.top + (c.dst.top - y);
+    return true;
+}
+
+bool IsRgb32(const QImage& img)
+{
+    return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
+}
+
+}  // namespace
+
+void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
+{
+    if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
+        return;
+    Clip c;
+    if (!ClipTo(dst, x, y, Rect{0, 0, src.width(), src.height()}, c))
+        return;
+    const int w = c.dst.Width();
+    for (int row = 0; row < c.dst.Height(); ++row) {
+        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(c.sy + row)) + c.sx;
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(c.dst.top + row)) + c.dst.left;
+        for (int i = 0; i < w; ++i) {
+            if (!IsTransparentPixel(s[i]))
+                d[i] = s[i];
+        }
+    }
+}
+
+void BlitTransparent(QImage& dst, const CSprite& sprite)
+{
+    BlitTransparent(dst, sprite.Image(), sprite.GetLeft(), sprite.GetTop());
+}
+
+void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRect)
+{
+    if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
+        return;
+    // Clip the source rectangle to the source picture first, keeping its placement.
+    const Rect inSrc = IntersectRect(srcRect, Rect{0, 0, src.width(), src.height()});
+    if (IsRectEmpty(inSrc))
+        return;
+    Clip c;
+    if (!ClipTo(dst, x + (inSrc.left - srcRect.left), y + (inSrc.top - srcRect.top), inSrc, c))
+        return;
+    const std::size_t nBytes = static_cast<std::size_t>(c.dst.Width()) * sizeof(QRgb);
+    for (int row = 0; row < c.dst.Height(); ++row) {
+        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(c.sy + row)) + c.sx;
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(c.dst.top + row)) + c.dst.left;
+        std::memmove(d, s, nBytes);
+    }
+}
+
+void BlitOpaque(QImage& dst, const CSprite& sprite)
+{
+    BlitOpaque(dst, sprite.GetLeft(), sprite.GetTop(), sprite.Image(),
+               Rect{0, 0, sprite.Image().width(), sprite.Image().height()});
+}
+
+void FillRect(QImage& dst, const Rect& rect, QRgb colour)
+{
+    if (dst.isNull() || !IsRgb32(dst))
+        return;
+    const Rect r = IntersectRect(rect, Rect{0, 0, dst.width(), dst.height()});
+    for (int y = r.top; y < r.bottom; ++y) {
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        std::fill(d + r.left, d + r.right, colour);
+    }
+}

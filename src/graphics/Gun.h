@@ -50,3 +50,8 @@ private:
     std::unique_ptr<CSprite> m_pBarrelSprite;
     std::unique_ptr<CSprite> m_pStockSprite;
 };
+
+// Moves the gun by a mouse motion (dx, dy): the muzzle follows one for one, the butt swings the
+// other way until it is 100 pixels from the muzzle on that axis and then trails it at exactly 100.
+// Returns the area of the old and the new gun, each grown by 25 pixels, for the dirty rectangle.
+Rect AimGun(CGun& gun, int dx, int dy);

@@ -1,0 +1,126 @@
+// Transparent and opaque copies: black is the one transparent colour, everything is clipped.
+#include "graphics/Blit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Solid(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+int CountPixels(const QImage& img, QRgb c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == c ? 1 : 0;
+    return n;
+}
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kGrey248 = qRgb(128, 128, 128);
+const QRgb kRed = qRgb(255, 0, 0);
+
+}  // namespace
+
+TEST(BlitTransparent, AnAllBlackPictureDrawsNothing)
+{
+    QImage dst = Solid(20, 20, kWhite);
+    BlitTransparent(dst, Solid(10, 10, kBlack), 5, 5);
+    EXPECT_EQ(CountPixels(dst, kWhite), 400);
+}
+
+TEST(BlitTransparent, AnyColourButPureBlackIsDrawnDarkGreyIncluded)
+{
+    QImage dst = Solid(20, 20, kWhite);
+    QImage src = Solid(4, 4, kGrey248);
+    src.setPixel(0, 0, qRgb(0, 0, 1));  // nearly black is still a colour
+    src.setPixel(1, 0, kBlack);
+    BlitTransparent(dst, src, 2, 3);
+    EXPECT_EQ(CountPixels(dst, kGrey248), 14);
+    EXPECT_EQ(dst.pixel(2, 3), qRgb(0, 0, 1));
+    EXPECT_EQ(dst.pixel(3, 3), kWhite);
+}
+
+TEST(BlitTransparent, APictureWithNoBlackCoversItsRectangleLikeAnOpaqueCopy)
+{
+    QImage a = Solid(20, 20, kWhite);
+    QImage b = Solid(20, 20, kWhite);
+    const QImage src = Solid(6, 5, kRed);
+    BlitTransparent(a, src, 7, 8);
+    BlitOpaque(b, 7, 8, src, Rect{0, 0, 6, 5});
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(CountPixels(a, kRed), 30);
+}
+
+TEST(BlitTransparent, OverlappingPicturesComposeInCallOrder)
+{
+    QImage dst = Solid(20, 20, kWhite);
+    QImage blue = Solid(6, 6, qRgb(0, 0, 255));
+    blue.setPixel(5, 5, kBlack);
+    BlitTransparent(dst, Solid(6, 6, kRed), 0, 0);
+    BlitTransparent(dst, blue, 3, 3);
+    EXPECT_EQ(dst.pixel(4, 4), qRgb(0, 0, 255));  // later on top
+    EXPECT_EQ(dst.pixel(2, 2), kRed);
+    EXPECT_EQ(dst.pixel(8, 8), kWhite);  // the later picture's black pixel lets white through
+}
+
+TEST(BlitTransparent, APicturePartlyOutsideIsClippedOnEverySide)
+{
+    struct Case {
+        int x, y;
+        int expected;
+    };
+    const Case cases[] = {
+        {-5, -5, 25},   // top-left corner: 5 x 5 inside
+        {15, 15, 25},   // bottom-right corner
+        {-3, 5, 70},    // left edge: 7 x 10
+        {5, 18, 20},    // bottom edge: 10 x 2
+        {-10, 0, 0},    // just outside on the left
+        {20, 0, 0},     // just outside on the right
+        {-1000, -1000, 0},
+    };
+    for (const Case& c : cases) {
+        QImage dst = Solid(20, 20, kWhite);
+        BlitTransparent(dst, Solid(10, 10, kRed), c.x, c.y);
+        EXPECT_EQ(CountPixels(dst, kRed), c.expected) << c.x << "," << c.y;
+        QImage opaque = Solid(20, 20, kWhite);
+        BlitOpaque(opaque, c.x, c.y, Solid(10, 10, kRed), Rect{0, 0, 10, 10});
+        EXPECT_EQ(opaque, dst) << c.x << "," << c.y;
+    }
+}
+
+TEST(BlitOpaque, ASourceRectanglePastTheSourceIsClippedToIt)
+{
+    QImage dst = Solid(10, 10, kWhite);
+    const QImage src = Solid(4, 4, kRed);
+    BlitOpaque(dst, 2, 2, src, Rect{-2, -2, 6, 6});  // 8 x 8 asked, only the 4 x 4 picture exists
+    EXPECT_EQ(CountPixels(dst, kRed), 16);
+    EXPECT_EQ(dst.pixel(4, 4), kRed);
+    EXPECT_EQ(dst.pixel(3, 3), kWhite);
+}
+
+TEST(FillRect, FillsOnlyTheClippedRectangle)
+{
+    QImage dst = Solid(10, 10, kWhite);
+    FillRect(dst, Rect{-5, 8, 3, 50}, kBlack);
+    EXPECT_EQ(CountPixels(dst, kBlack), 6);
+    FillRect(dst, Rect{5, 5, 5, 9}, kRed);  // empty
+    EXPECT_EQ(CountPixels(dst, kRed), 0);
+}
+
+TEST(Blit, NullPicturesAreIgnored)
+{
+    QImage dst = Solid(4, 4, kWhite);
+    QImage none;
+    BlitTransparent(dst, none, 0, 0);
+    BlitOpaque(dst, 0, 0, none, Rect{0, 0, 4, 4});
+    BlitTransparent(none, dst, 0, 0);
+    FillRect(none, Rect{0, 0, 4, 4}, kRed);
+    EXPECT_EQ(CountPixels(dst, kWhite), 16);
+}

@@ -1,0 +1,57 @@
+// The game palette comes from the colour table of bitmap 138.
+#include "graphics/Palette.h"
+
+#include "graphics/Globals.h"
+#include "platform/BitmapResource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+TEST(GamePalette, IsBuiltFromBitmap138WithTheSystemColoursInPlace)
+{
+    ASSERT_EQ(g_pPalette, nullptr);
+    LoadGamePalette(138);
+    ASSERT_NE(g_pPalette, nullptr);
+    const CPalette& p = *g_pPalette;
+    EXPECT_EQ(p.GetVersion(), 0x300);
+    ASSERT_EQ(p.GetEntryCount(), 256);
+    auto rgb = [&](int i) {
+        const PaletteEntry& e = p.GetEntry(i);
+        return std::vector<int>{e.red, e.green, e.blue};
+    };
+    EXPECT_EQ(rgb(0), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(rgb(7), (std::vector<int>{192, 192, 192}));
+    EXPECT_EQ(rgb(248), (std::vector<int>{128, 128, 128}));
+    EXPECT_EQ(rgb(255), (std::vector<int>{255, 255, 255}));
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(p.GetEntry(i).flags, 0) << i;
+    RealizeGamePalette(false);  // nothing to do on a true-colour display; must not disturb anything
+    delete g_pPalette;
+    g_pPalette = nullptr;
+}
+
+TEST(GamePalette, TheEntryCountFollowsTheBitCount)
+{
+    const BitmapResource res = FindBitmapResource(138);
+    ASSERT_TRUE(res);
+    std::vector<unsigned char> bytes(res.pData, res.pData + res.nSize);
+
+    bytes[14] = 4;
+    CPalette* p16 = BuildPaletteFromBitmap(bytes.data(), bytes.size());
+    ASSERT_NE(p16, nullptr);
+    EXPECT_EQ(p16->GetEntryCount(), 16);
+    delete p16;
+
+    bytes[14] = 24;
+    EXPECT_EQ(BuildPaletteFromBitmap(bytes.data(), bytes.size()), nullptr);
+    bytes[14] = 8;
+    EXPECT_EQ(BuildPaletteFromBitmap(bytes.data(), 100), nullptr);  // table cut short
+}
+
+TEST(GamePalette, AMissingResourceLeavesNoPalette)
+{
+    LoadGamePalette(152);
+    EXPECT_EQ(g_pPalette, nullptr);
+}

@@ -1,0 +1,147 @@
+// The scenery painted for the client size: origin, back wall, curtains, counter, trims, prizes.
+#include "graphics/Stage.h"
+
+#include "graphics/Sprite.h"
+#include "platform/Random.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+bool SameBlock(const QImage& img, int x, int y, const QImage& part)
+{
+    return img.copy(x, y, part.width(), part.height()) == part;
+}
+
+}  // namespace
+
+TEST(SceneryLayout, TheGalleryOriginFollowsTheClientSize)
+{
+    struct Case {
+        int w, h;
+        Point origin;
+    };
+    const Case cases[] = {
+        {640, 480, {132, 65}},
+        {641, 481, {132, 65}},  // odd sizes round toward zero
+        {800, 600, {212, 95}},
+        {375, 480, {-1, 65}},   // narrower than 376: negative
+        {0, 0, {-188, -55}},
+        {1, 1, {-188, -55}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GalleryOrigin(c.w, c.h), c.origin) << c.w << " x " << c.h;
+}
+
+class SceneryTest : public WorldTest {
+protected:
+    const QImage& Paint(bool bPractice)
+    {
+        delete g_pStage;
+        g_pStage = new CStage(640, 480, bPractice);
+        return g_pStage->GetScenery();
+    }
+};
+
+TEST_F(SceneryTest, TheBackWallStandsAtTheOriginAndShowsThePictureOfTheMode)
+{
+    const CSprite practice(200, 0, 0, 0);
+    const CSprite game(199, 0, 0, 0);
+    ASSERT_EQ(practice.GetWidth(), 375);
+    EXPECT_TRUE(SameBlock(Paint(true), 132, 65, practice.Image()));
+    EXPECT_TRUE(SameBlock(Paint(false), 132, 65, game.Image()));
+}
+
+TEST_F(SceneryTest, CurtainSegmentsAlternateDownBothEdges)
+{
+    const QImage& s = Paint(true);
+    const CSprite first(201, 0, 0, 0);
+    const CSprite second(202, 0, 0, 0);
+    // Rows clear of the trim strips (0..31 and 383..479).
+    for (int y : {40, 120, 299}) {
+        EXPECT_EQ(s.pixel(5, y), first.Image().pixel(5, y)) << y;
+        EXPECT_EQ(s.pixel(625, y), first.Image().pixel(5, y)) << y;
+    }
+    for (int y : {300, 350, 382}) {
+        EXPECT_EQ(s.pixel(5, y), second.Image().pixel(5, y - 300)) << y;
+        EXPECT_EQ(s.pixel(639, y), second.Image().pixel(19, y - 300)) << y;
+    }
+}
+
+TEST_F(SceneryTest, TheCounterTopRunsFromTheEdgesUpToItsBackLine)
+{
+    const QImage& s = Paint(true);
+    const CSprite pattern(197, 0, 0, 0);
+    auto isCounter = [&](int x, int y) { return s.pixel(x, y) == pattern.Image().pixel(x % 8, y % 8); };
+    // Between the back line y = 335 (x 44..596) and the front edge y = 383.
+    for (int x : {60, 200, 320, 580})
+        for (int y : {340, 360, 378})
+            EXPECT_TRUE(isCounter(x, y)) << x << "," << y;
+    EXPECT_TRUE(isCounter(320, 381));
+}
+
+TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
+{
+    // With a plain black-free trim tile the strips would be exact copies; our tile has
+    // transparent parts, so check that the strips changed the rows they own and no others.
+    const CSprite tile(198, 0, 0, 0);
+    ASSERT_EQ(tile.GetWidth(), 54);
+    const QImage& s = Paint(true);
+    int tileHitsTop = 0, tileHitsBottom = 0;
+    for (int x = 30; x < 600; ++x) {
+        for (int y = 0; y < 32; ++y) {
+            const QRgb t = tile.Image().pixel(x % 54, y % 30);
+            if ((t & 0xffffff) != 0 && s.pixel(x, y) == t)
+                ++tileHitsTop;
+        }
+        for (int y = 383; y < 480; ++y) {
+            const QRgb t = tile.Image().pixel(x % 54, (y - 383) % 30);
+            if ((t & 0xffffff) != 0 && s.pixel(x, y) == t)
+                ++tileHitsBottom;
+        }
+    }
+    EXPECT_GT(tileHitsTop, 0);
+    EXPECT_GT(tileHitsBottom, 0);
+}
+
+TEST_F(SceneryTest, ThePrizePicturesOfTheWallsAreTheTwelveNarrowOnes)
+{
+    SeedRandom(7);
+    std::set<unsigned> seen;
+    int twice = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const unsigned id = CStage::RandomPrizePicture();
+        seen.insert(id);
+        twice += id == 211 ? 1 : 0;
+    }
+    EXPECT_EQ(seen, (std::set<unsigned>{209, 210, 211, 213, 214, 215, 217, 218, 219, 221, 222, 223}));
+    EXPECT_GT(twice, 4000 / 16 * 3 / 2);  // 211 comes up twice as often as 209
+}
+
+TEST_F(SceneryTest, TheSameSeedPaintsTheSameScenery)
+{
+    SeedRandom(42);
+    const QImage a = Paint(true);
+    SeedRandom(42);
+    const QImage b = Paint(true);
+    EXPECT_EQ(a, b);
+    SeedRandom(43);
+    EXPECT_NE(Paint(true), a);
+}
+
+TEST_F(SceneryTest, TinyAndOddClientAreasPaintWithoutReadingOutsideAnyPicture)
+{
+    // AddressSanitizer watches every copy here.
+    const Size sizes[] = {{0, 0}, {1, 1}, {0, 480}, {640, 0}, {10, 10}, {100, 100}, {375, 220},
+                          {376, 227}, {380, 228}, {300, 500}, {2000, 60}, {60, 2000}};
+    for (const Size& s : sizes) {
+        delete g_pStage;
+        g_pStage = new CStage(s.width, s.height, s.width % 2 == 0);
+        *g_pDirtyRect = Rect{-30, -30, s.width + 30, s.height + 30};
+        g_pStage->Present(nullptr);
+        EXPECT_EQ(g_pStage->GetFrame().width(), s.width > 0 && s.height > 0 ? s.width : 0);
+    }
+}

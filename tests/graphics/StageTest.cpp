@@ -1,0 +1,152 @@
+// One Present: restore the dirty rectangle, draw the sprites it touches in list order, the gun on
+// top, and copy exactly that rectangle to the screen.
+#include "graphics/Stage.h"
+
+#include "graphics/Gun.h"
+#include "graphics/Sprite.h"
+#include "support/TestWorld.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kScreen = qRgb(1, 2, 3);
+
+class PresentTest : public WorldTest {
+protected:
+    PresentTest()
+    {
+        g_pStage = new CStage(200, 150, true);
+        // Keep the gun far away unless a test moves it.
+        g_pStage->GetGun()->SetMuzzle(190, 140);
+        g_pStage->GetGun()->SetButt(190, 140);
+        m_screen = QImage(200, 150, QImage::Format_RGB32);
+        m_screen.fill(kScreen);
+    }
+
+    // A listed 10 x 10 sprite of one colour.
+    CSprite* Add(int x, int y, QRgb c, unsigned nFlags = 0)
+    {
+        auto* s = new CSprite(139, nFlags, x, y);
+        s->Image().fill(c);
+        g_pSpriteList->AddSprite(s);
+        return s;
+    }
+
+    void Present()
+    {
+        QPainter p(&m_screen);
+        g_pStage->Present(&p);
+    }
+
+    QImage m_screen;
+};
+
+}  // namespace
+
+TEST_F(PresentTest, TheSpriteLinkedLaterIsOnTopOnScreen)
+{
+    Add(10, 10, kRed);
+    Add(15, 15, kBlue);
+    m_world.Dirty() = Rect{0, 0, 40, 40};
+    Present();
+    EXPECT_EQ(m_screen.pixel(17, 17), kBlue);
+    EXPECT_EQ(m_screen.pixel(12, 12), kRed);
+    EXPECT_EQ(m_screen.pixel(30, 30), g_pStage->GetScenery().pixel(30, 30));
+}
+
+TEST_F(PresentTest, ASpriteOverlappingByOnePixelIsRedrawnWholeAndGrowsTheCopy)
+{
+    Add(50, 50, kRed);  // (50, 50, 60, 60)
+    m_world.Dirty() = Rect{59, 59, 70, 70};
+    Present();
+    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{50, 50, 70, 70}));
+    EXPECT_EQ(m_screen.pixel(50, 50), kRed);
+    EXPECT_EQ(m_screen.pixel(49, 49), kScreen);  // nothing outside the copy reaches the screen
+}
+
+TEST_F(PresentTest, ASpriteTouchingOnlyTheEdgeIsNeitherRedrawnNorAdded)
+{
+    CSprite* s = Add(50, 50, kRed);  // ends at 60, 60
+    m_world.Dirty() = Rect{60, 60, 70, 70};
+    Present();
+    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{60, 60, 70, 70}));
+    EXPECT_FALSE(s->TestFlag(SPRITE_REDRAW));
+    EXPECT_EQ(m_screen.pixel(55, 55), kScreen);
+}
+
+TEST_F(PresentTest, AnEmptyDirtyRectangleCopiesNothingAndClearsEveryRedrawFlag)
+{
+    CSprite* a = Add(10, 10, kRed);
+    CSprite* b = Add(100, 100, kBlue);
+    m_world.ClearDirty();
+    Present();
+    EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy()));
+    EXPECT_FALSE(a->TestFlag(SPRITE_REDRAW));
+    EXPECT_FALSE(b->TestFlag(SPRITE_REDRAW));
+    QImage untouched(200, 150, QImage::Format_RGB32);
+    untouched.fill(kScreen);
+    EXPECT_EQ(m_screen, untouched);
+}
+
+TEST_F(PresentTest, AnEarlierSpriteUncoveredOnlyByALaterOnesAreaIsStillRedrawn)
+{
+    // A touches only B's area; B touches the dirty rectangle. Restoring B's area must not leave
+    // A half erased.
+    Add(30, 30, kRed);                  // (30, 30, 40, 40)
+    Add(38, 38, kBlue);                 // (38, 38, 48, 48)
+    m_world.Dirty() = Rect{45, 45, 50, 50};
+    Present();
+    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{30, 30, 50, 50}));
+    EXPECT_EQ(m_screen.pixel(31, 31), kRed);
+    EXPECT_EQ(m_screen.pixel(39, 39), kBlue);
+}
+
+TEST_F(PresentTest, TransparentSpritesLetTheSceneryThroughTheirBlackPixels)
+{
+    CSprite* s = Add(20, 20, kRed, SPRITE_TRANSPARENT);
+    s->Image().setPixel(0, 0, qRgb(0, 0, 0));
+    m_world.Dirty() = s->GetRect();
+    Present();
+    EXPECT_EQ(m_screen.pixel(20, 20), g_pStage->GetScenery().pixel(20, 20));
+    EXPECT_EQ(m_screen.pixel(21, 20), kRed);
+}
+
+TEST_F(PresentTest, TheGunIsDrawnOverEverySprite)
+{
+    Add(60, 60, kRed);
+    CGun* gun = g_pStage->GetGun();
+    gun->SetMuzzle(65, 65);
+    gun->SetButt(65, 65);
+    m_world.Dirty() = Rect{40, 40, 90, 90};
+    Present();
+    // The butt plate covers the middle of the sprite.
+    EXPECT_NE(m_screen.pixel(65, 65), kRed);
+}
+
+TEST_F(PresentTest, ADirtyRectanglePastTheClientAreaIsClipped)
+{
+    m_world.Dirty() = Rect{-25, -25, 25, 25};  // a fresh gun's area
+    Present();
+    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{0, 0, 25, 25}));
+    m_world.Dirty() = Rect{180, 140, 400, 400};  // a shot past the bottom-right corner
+    Present();
+    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{180, 140, 200, 150}));
+    m_world.Dirty() = Rect{300, 300, 400, 400};  // wholly outside
+    Present();
+    EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy()));
+}
+
+TEST_F(PresentTest, SpritesPartlyOutsideTheFrameAreDrawnClipped)
+{
+    Add(-5, -5, kRed);
+    Add(195, 145, kBlue);
+    m_world.Dirty() = Rect{-100, -100, 300, 300};
+    Present();
+    EXPECT_EQ(m_screen.pixel(0, 0), kRed);
+    EXPECT_EQ(m_screen.pixel(199, 149), g_pStage->GetFrame().pixel(199, 149));
+}

@@ -1,0 +1,224 @@
+// bmpgen <manifest> <svg-dir> <out-dir>: renders every picture of the manifest from its SVG source
+// at its exact size and writes it as <out-dir>/<id>.dib, the packed 8-bit bitmap the game embeds.
+#include "ColourTable.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+constexpr int kHeaderSize = 40;
+constexpr int kOpaqueAlpha = 128; // pixels less covered than this become transparent black
+
+struct Entry {
+    int nLine = 0;
+    unsigned nId = 0;
+    int nWidth = 0;
+    int nHeight = 0;
+    QString strSvg;
+    std::map<QString, QString> params;
+};
+
+struct Failure {
+    std::string strMessage;
+};
+
+[[noreturn]] void Fail(const QString& message)
+{
+    throw Failure{message.toStdString()};
+}
+
+std::vector<Entry> ReadManifest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        Fail(QStringLiteral("cannot read the manifest %1: %2").arg(path, file.errorString()));
+
+    std::vector<Entry> entries;
+    std::set<unsigned> ids;
+    int nLine = 0;
+    while (!file.atEnd()) {
+        ++nLine;
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QString where = QStringLiteral("%1:%2: ").arg(path).arg(nLine);
+        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        if (fields.size() < 4)
+            Fail(where + QStringLiteral("expected: id width height file [key=value ...]"));
+
+        Entry e;
+        e.nLine = nLine;
+        bool bId = false, bWidth = false, bHeight = false;
+        e.nId = fields[0].toUInt(&bId);
+        e.nWidth = fields[1].toInt(&bWidth);
+        e.nHeight = fields[2].toInt(&bHeight);
+        if (!bId || !bWidth || !bHeight || e.nWidth <= 0 || e.nHeight <= 0 || e.nWidth > kMaxSide
+            || e.nHeight > kMaxSide)
+            Fail(where + QStringLiteral("bad id or size"));
+        if (!ids.insert(e.nId).second)
+            Fail(where + QStringLiteral("id %1 is listed twice").arg(e.nId));
+        e.strSvg = fields[3];
+        for (qsizetype i = 4; i < fields.size(); ++i) {
+            const qsizetype eq = fields[i].indexOf(u'=');
+            if (eq <= 0)
+                Fail(where + QStringLiteral("parameter '%1' is not key=value").arg(fields[i]));
+            e.params[fields[i].left(eq)] = fields[i].mid(eq + 1);
+        }
+        entries.push_back(std::move(e));
+    }
+    if (entries.empty())
+        Fail(QStringLiteral("the manifest %1 lists no bitmaps").arg(path));
+    return entries;
+}
+
+// The SVG text with every {key} of the entry replaced; a {key} left over is an error, so a
+// forgotten parameter cannot silently draw a wrong picture.
+QByteArray SvgText(const Entry& e, const QString& svgDir, const QString& where)
+{
+    const QString path = QDir(svgDir).filePath(e.strSvg);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(where + QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    QString text = QString::fromUtf8(file.readAll());
+    for (const auto& [key, value] : e.params)
+        text.replace(u'{' + key + u'}', value);
+    static const QRegularExpression s_placeholder(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
+    const QRegularExpressionMatch left = s_placeholder.match(text);
+    if (left.hasMatch())
+        Fail(where + QStringLiteral("%1 needs the parameter %2").arg(path, left.captured()));
+    return text.toUtf8();
+}
+
+QImage Render(const QByteArray& svg, const Entry& e, const QString& where)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        Fail(where + QStringLiteral("%1 is not a valid SVG picture").arg(e.strSvg));
+    QImage image(e.nWidth, e.nHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, e.nWidth, e.nHeight));
+    painter.end();
+    return image;
+}
+
+void Put16(QByteArray& out, std::uint16_t v)
+{
+    out.append(char(v & 0xff));
+    out.append(char(v >> 8));
+}
+
+void Put32(QByteArray& out, std::uint32_t v)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(char((v >> shift) & 0xff));
+}
+
+// Header, colour table and the rows bottom-up, each padded to a multiple of four bytes.
+QByteArray PackedBitmap(const QImage& image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int stride = (w + 3) & ~3;
+
+    QByteArray out;
+    out.reserve(kHeaderSize + 4 * kColourCount + stride * h);
+    Put32(out, kHeaderSize);
+    Put32(out, std::uint32_t(w));
+    Put32(out, std::uint32_t(h)); // positive: bottom-up
+    Put16(out, 1);                // planes
+    Put16(out, 8);                // bits per pixel
+    Put32(out, 0);                // uncompressed
+    Put32(out, std::uint32_t(stride * h));
+    Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, kColourCount);
+    Put32(out, 0);
+    for (const Rgb& c : GameColourTable()) {
+        out.append(char(c.b));
+        out.append(char(c.g));
+        out.append(char(c.r));
+        out.append('\0');
+    }
+
+    static std::unordered_map<QRgb, char> s_nearest;
+    QByteArray row(stride, '\0');
+    for (int y = h - 1; y >= 0; --y) {
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = pixels[x];
+            if (qAlpha(p) < kOpaqueAlpha) {
+                row[x] = '\0';
+                continue;
+            }
+            const QRgb rgb = p | 0xff000000u;
+            auto it = s_nearest.find(rgb);
+            if (it == s_nearest.end())
+                it = s_nearest
+                         .emplace(rgb, char(NearestOpaqueIndex(std::uint8_t(qRed(p)),
+                                                               std::uint8_t(qGreen(p)),
+                                                               std::uint8_t(qBlue(p)))))
+                         .first;
+            row[x] = it->second;
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Text in the pictures needs fonts, hence a GUI application; it never opens a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: bmpgen <manifest> <svg-dir> <out-dir>\n");
+        return 2;
+    }
+    const QString manifest = QString::fromLocal8Bit(argv[1]);
+    const QString svgDir = QString::fromLocal8Bit(argv[2]);
+    const QString outDir = QString::fromLocal8Bit(argv[3]);
+
+    try {
+        if (!QDir().mkpath(outDir))
+            Fail(QStringLiteral("cannot create %1").arg(outDir));
+        for (const Entry& e : ReadManifest(manifest)) {
+            const QString where = QStringLiteral("%1:%2: bitmap %3: ").arg(manifest).arg(e.nLine).arg(e.nId);
+            const QImage image = Render(SvgText(e, svgDir, where), e, where);
+            Write(QDir(outDir).filePath(QStringLiteral("%1.dib").arg(e.nId)), PackedBitmap(image));
+        }
+    } catch (const Failure& f) {
+        std::fprintf(stderr, "bmpgen: %s\n", f.strMessage.c_str());
+        return 1;
+    }
+    return 0;
+}

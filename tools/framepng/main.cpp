@@ -1,0 +1,51 @@
+// zorbelo-frame: writes the composed gallery frame for a client size to a PNG, after a number of
+// frame ticks, so art and geometry can be looked at without a window.
+//   zorbelo-frame WIDTH HEIGHT OUT.png [TICKS] [SEED] [--game]
+#include "app/DemoWorld.h"
+#include "booths/Gallery.h"
+#include "graphics/Globals.h"
+#include "graphics/Stage.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT OUT.png [TICKS] [SEED] [--game]\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    bool bOk = true;
+    const int nWidth = QString(argv[1]).toInt(&bOk);
+    const int nHeight = bOk ? QString(argv[2]).toInt(&bOk) : 0;
+    if (!bOk || nWidth <= 0 || nHeight <= 0 || nWidth > 8192 || nHeight > 8192) {
+        std::fprintf(stderr, "width and height must be 1 to 8192\n");
+        return 2;
+    }
+    const int nTicks = argc > 4 ? QString(argv[4]).toInt() : 0;
+    const unsigned nSeed = argc > 5 ? QString(argv[5]).toUInt() : 1;
+    bool bGame = false;
+    for (int i = 4; i < argc; ++i)
+        bGame = bGame || std::strcmp(argv[i], "--game") == 0;
+
+    CDemoWorld world(nSeed);
+    *g_pScreenSize = Size{nWidth, nHeight};
+    BuildGallery(nWidth, nHeight);
+    g_pStage = new CStage(nWidth, nHeight, !bGame);
+    for (int i = 0; i < nTicks; ++i)
+        AnimateGallery();
+    *g_pDirtyRect = Rect{0, 0, nWidth, nHeight};
+    g_pStage->Present(nullptr);
+    if (!g_pStage->GetFrame().save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+// How long the per-paint pipeline, the scenery and the frame tick take at common window sizes.
+#include "app/DemoWorld.h"
+#include "booths/Gallery.h"
+#include "graphics/Blit.h"
+#include "graphics/Globals.h"
+#include "graphics/Gun.h"
+#include "graphics/Stage.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_PaintScenery(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    CDemoWorld world(1);
+    for (auto _ : state) {
+        CStage stage(w, h, true);
+        benchmark::DoNotOptimize(stage.GetScenery().constBits());
+    }
+}
+BENCHMARK(BM_PaintScenery)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_PresentWholeFrame(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    CDemoWorld world(1);
+    *g_pScreenSize = Size{w, h};
+    BuildGallery(w, h);
+    g_pStage = new CStage(w, h, true);
+    AimGun(*g_pStage->GetGun(), w / 2, h / 2);
+    for (auto _ : state) {
+        *g_pDirtyRect = Rect{0, 0, w, h};
+        g_pStage->Present(nullptr);
+    }
+}
+BENCHMARK(BM_PresentWholeFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_GalleryTickAndPresent(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    CDemoWorld world(1);
+    *g_pScreenSize = Size{w, h};
+    BuildGallery(w, h);
+    g_pStage = new CStage(w, h, true);
+    for (auto _ : state) {
+        AnimateGallery();
+        g_pStage->Present(nullptr);
+        *g_pDirtyRect = Rect{};
+    }
+}
+BENCHMARK(BM_GalleryTickAndPresent)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+void BM_BlitTransparent(benchmark::State& state)
+{
+    QImage dst(640, 480, QImage::Format_RGB32);
+    dst.fill(Qt::white);
+    QImage src(232, 190, QImage::Format_RGB32);
+    src.fill(Qt::black);
+    for (int y = 20; y < 170; ++y)
+        for (int x = 20; x < 210; ++x)
+            src.setPixel(x, y, qRgb(x, y, 90));
+    for (auto _ : state) {
+        BlitTransparent(dst, src, 100, 100);
+        benchmark::DoNotOptimize(dst.constBits());
+    }
+}
+BENCHMARK(BM_BlitTransparent);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -64,6 +64,22 @@ QImage MakeCanvas(int nWidth, int nHeight)
 
 }  // namespace
 
+SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight)
+{
+    const int W = nWidth, H = nHeight;
+    SceneryGeometry g;
+    g.origin = GalleryOrigin(W, H);
+    const int x0 = g.origin.x, y0 = g.origin.y;
+    g.nTopTrimHeight = y0 / 2;
+    g.nBottomTrimHeight = (H - (y0 + kBackWallHeight)) / 2;
+    g.nBottomTrimTop = H - g.nBottomTrimHeight;
+    const int b = y0 + kBackWallHeight;
+    const int e = H - (H - b) / 2;
+    const int q = (H - b) / 4;
+    g.counter = {Point{0, e}, Point{x0 / 3, e - q}, Point{W - x0 / 3, e - q}, Point{W, e}};
+    return g;
+}
+
 unsigned CStage::RandomPrizePicture()
 {
     return kSceneryPrizes[static_cast<std::size_t>(Random() & 15)];
@@ -79,8 +95,9 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     const int W = m_scenery.width();
     const int H = m_scenery.height();
-    const Point o = GalleryOrigin(W, H);
-    const int x0 = o.x, y0 = o.y;
+    const SceneryGeometry g = ComputeSceneryGeometry(W, H);
+    const int x0 = g.origin.x, y0 = g.origin.y;
+    auto qp = [](Point p) { return QPoint(p.x, p.y); };
 
     PatternPolygon(m_scenery, kLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}});
     PatternPolygon(m_scenery, kRightWall,
@@ -91,10 +108,8 @@ void CStage::PaintScenery(bool bPracticeWall)
     PatternPolygon(m_scenery, kFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}});
 
-    const int b = y0 + kBackWallHeight;
-    const int e = H - (H - b) / 2;
-    const int q = (H - b) / 4;
-    PatternPolygon(m_scenery, kCounterTop, {{0, e}, {x0 / 3, e - q}, {W - x0 / 3, e - q}, {W, e}});
+    PatternPolygon(m_scenery, kCounterTop,
+                   {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])});
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
     const CSprite odd(kCurtainOdd, 0, 0, 0);
@@ -107,8 +122,8 @@ void CStage::PaintScenery(bool bPracticeWall)
         BlitOpaque(m_scenery, W - odd.GetWidth(), y, seg, whole);
     }
 
-    PaintTopTrim(x0, y0);
-    PaintBottomTrim(x0, y0);
+    PaintTopTrim();
+    PaintBottomTrim();
 
     const CSprite wall(bPracticeWall ? kBackWallPractice : kBackWallGame, 0, 0, 0);
     BlitOpaque(m_scenery, x0, y0, wall.Image(), Rect{0, 0, wall.GetWidth(), wall.GetHeight()});
@@ -167,16 +182,16 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
     CompositeStrip(canvas, 0);
 }
 
-void CStage::PaintTopTrim(int /*x0*/, int y0)
+void CStage::PaintTopTrim()
 {
-    PaintTrimStrip(0, y0 / 2);
+    const SceneryGeometry g = ComputeSceneryGeometry(m_scenery.width(), m_scenery.height());
+    PaintTrimStrip(0, g.nTopTrimHeight);
 }
 
-void CStage::PaintBottomTrim(int /*x0*/, int y0)
+void CStage::PaintBottomTrim()
 {
-    const int H = m_scenery.height();
-    const int h = (H - (y0 + kBackWallHeight)) / 2;
-    PaintTrimStrip(H - h, h);
+    const SceneryGeometry g = ComputeSceneryGeometry(m_scenery.width(), m_scenery.height());
+    PaintTrimStrip(g.nBottomTrimTop, g.nBottomTrimHeight);
 }
 
 void CStage::PaintTrimStrip(int nTop, int nHeight)

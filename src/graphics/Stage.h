@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 
 class CGun;
@@ -45,8 +46,8 @@ private:
     void PaintScenery(bool bPracticeWall);
     void PaintPrizeWall();
     void PaintCeilingPrizes(int x0, int y0);
-    void PaintTopTrim(int x0, int y0);
-    void PaintBottomTrim(int x0, int y0);
+    void PaintTopTrim();
+    void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);
     void CompositeStrip(const QImage& canvas, int nTop);
 
@@ -58,3 +59,13 @@ private:
 
 // Gallery origin, the top-left corner of the back wall, for a client size.
 Point GalleryOrigin(int nWidth, int nHeight);
+
+// Where the scenery's pieces go for a client size W x H.
+struct SceneryGeometry {
+    Point origin;             // top-left corner of the 375 x 220 back wall
+    int nTopTrimHeight = 0;   // the top strip runs from y = 0; 0 or less: no strip
+    int nBottomTrimTop = 0;   // the bottom strip's top is the counter's front edge
+    int nBottomTrimHeight = 0;
+    std::array<Point, 4> counter;  // the counter top: front-left, back-left, back-right, front-right
+};
+SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight);

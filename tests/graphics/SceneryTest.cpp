@@ -36,6 +36,26 @@ TEST(SceneryLayout, TheGalleryOriginFollowsTheClientSize)
         EXPECT_EQ(GalleryOrigin(c.w, c.h), c.origin) << c.w << " x " << c.h;
 }
 
+TEST(SceneryLayout, At640x480TheStripsAndTheCounterTopHaveTheirPlaces)
+{
+    const SceneryGeometry g = ComputeSceneryGeometry(640, 480);
+    EXPECT_EQ(g.origin, (Point{132, 65}));
+    EXPECT_EQ(g.nTopTrimHeight, 32);
+    EXPECT_EQ(g.nBottomTrimTop, 383);
+    EXPECT_EQ(g.nBottomTrimHeight, 97);
+    const std::array<Point, 4> counter{Point{0, 383}, Point{44, 335}, Point{596, 335}, Point{640, 383}};
+    EXPECT_EQ(g.counter, counter);
+    // The bottom strip's top edge is the counter's front edge.
+    EXPECT_EQ(g.nBottomTrimTop, g.counter[0].y);
+}
+
+TEST(SceneryLayout, BelowAboutTwoHundredTwentyEightPixelsTheStripsVanish)
+{
+    EXPECT_LE(ComputeSceneryGeometry(640, 227).nTopTrimHeight, 0);
+    EXPECT_LE(ComputeSceneryGeometry(640, 100).nBottomTrimHeight, 0);
+    EXPECT_GT(ComputeSceneryGeometry(640, 232).nTopTrimHeight, 0);
+}
+
 class SceneryTest : public WorldTest {
 protected:
     const QImage& Paint(bool bPractice)

@@ -1,0 +1,130 @@
+// Ballon Festival booth: launching, rising, painting and popping the balloons.
+#include "booths/BalloonBooth.h"
+
+#include "graphics/Blit.h"
+#include "graphics/Globals.h"
+#include "graphics/Sprite.h"
+#include "platform/Random.h"
+
+#include <array>
+
+namespace {
+
+constexpr unsigned kBoothSpriteFlags = 20;
+constexpr unsigned kBalloonFlags = SPRITE_TRANSPARENT;
+constexpr unsigned kBoardBitmap = 158;
+constexpr unsigned kString = 175;
+constexpr unsigned kStringSwung = 176;
+
+struct BalloonColour {
+    unsigned nWhole;  // also the colour id reported for it
+    unsigned nPopped;
+};
+
+// Indexed by Random() & 7.
+constexpr std::array<BalloonColour, 8> kColours{{
+    {165, 166},  // red
+    {163, 164},  // green
+    {161, 162},  // blue
+    {159, 160},  // purple
+    {167, 168},  // yellow
+    {171, 172},  // salmon
+    {173, 174},  // brown
+    {169, 170},  // pink
+}};
+
+}  // namespace
+
+CBalloonBooth::CBalloonBooth(int x, int y) : CBooth(BOOTH_BALLOONS, x, y)
+{
+    m_pBoard = new CSprite(kBoardBitmap, kBoothSpriteFlags, x, y);
+    m_pBoard->SetPosition(x, y + kBoardHeight - m_pBoard->GetHeight());
+    g_pSpriteList->AddSprite(m_pBoard);
+    m_pString = new CSprite(kString, kBalloonFlags, 0, 0);
+}
+
+CBalloonBooth::~CBalloonBooth()
+{
+    m_balloons.DeleteAll();
+    delete m_pString;
+}
+
+void CBalloonBooth::AddBalloon()
+{
+    // x first, then the colour.
+    const int x = (Random() & 63) + 3;
+    const BalloonColour& colour = kColours[static_cast<std::size_t>(Random() & 7)];
+    // Enters just below the board's bottom edge.
+    auto* pBalloon = new CSprite(colour.nWhole, kBalloonFlags, x, kBoardHeight);
+    pBalloon->m_nState = BALLOON_WHOLE;
+    if (!m_balloons.AddSprite(pBalloon))
+        delete pBalloon;
+}
+
+void CBalloonBooth::PaintIntoBoard(const CSprite& sprite)
+{
+    BlitTransparent(m_pBoard->Image(), sprite);
+}
+
+void CBalloonBooth::Animate()
+{
+    QImage& board = m_pBoard->Image();
+    FillRect(board, Rect{0, 0, board.width(), board.height()}, qRgb(0, 0, 0));
+
+    if (m_balloons.GetCount() < kMaxBalloons)
+        AddBalloon();
+
+    // Removing the balloon just returned is safe: the walk has already moved past it.
+    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr; pBalloon = m_balloons.GetNext()) {
+        pBalloon->MoveBy(0, -(Random() & 7));
+        if (pBalloon->GetTop() + pBalloon->GetHeight() < 1 || pBalloon->m_nState == BALLOON_SHOWN) {
+            m_balloons.RemoveSprite(pBalloon);
+            delete pBalloon;
+            continue;
+        }
+        PaintIntoBoard(*pBalloon);
+        // The string swings on every use, so neighbouring balloons may show different frames.
+        m_pString->SetBitmap(m_pString->GetBitmapId() == kString ? kStringSwung : kString);
+        m_pString->SetPosition(pBalloon->GetLeft() + pBalloon->GetWidth() / 2,
+                               pBalloon->GetTop() + pBalloon->GetHeight());
+        PaintIntoBoard(*m_pString);
+        if (pBalloon->m_nState != BALLOON_WHOLE)
+            ++pBalloon->m_nState;
+    }
+
+    if (m_balloons.GetCount() != 0)
+        m_pBoard->Invalidate();
+}
+
+int CBalloonBooth::Pop(CSprite* pBalloon)
+{
+    // Once popped a balloon is only a picture: it cannot be popped (or counted) again.
+    if (pBalloon->m_nState != BALLOON_WHOLE)
+        return 0;
+    pBalloon->m_nState = BALLOON_POPPED;
+    // Any picture that is not one of the other whole colours counts as pink.
+    BalloonColour found = kColours.back();
+    for (const BalloonColour& colour : kColours) {
+        if (colour.nWhole == pBalloon->GetBitmapId()) {
+            found = colour;
+            break;
+        }
+    }
+    pBalloon->SetBitmap(found.nPopped);
+    return static_cast<int>(found.nWhole);
+}
+
+int CBalloonBooth::PopBalloonsAt(const Rect& rect, const std::function<bool(int nColour)>& fnOnPop)
+{
+    const Rect onBoard = OffsetRect(rect, -m_pBoard->GetLeft(), -m_pBoard->GetTop());
+    int nPopped = 0;
+    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr; pBalloon = m_balloons.GetNext()) {
+        if (pBalloon->m_nState != BALLOON_WHOLE || !pBalloon->HitTest(onBoard))
+            continue;
+        const int nColour = Pop(pBalloon);
+        ++nPopped;
+        if (fnOnPop && !fnOnPop(nColour))
+            break;
+    }
+    return nPopped;
+}

@@ -1,0 +1,89 @@
+// The Clowning Around booth: its private clowns, their board and the knock-down timer.
+#include "booths/ClownBooth.h"
+
+#include "graphics/Blit.h"
+#include "graphics/Globals.h"
+#include "graphics/Sprite.h"
+
+namespace {
+
+constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
+constexpr int kBoardSize = 65;
+constexpr Point kClownPlaces[CClownBooth::kClownCount] = {
+    {1, 2}, {22, 2}, {43, 2}, {1, 33}, {22, 33}, {43, 33},
+};
+
+}  // namespace
+
+CClownBooth::CClownBooth(int x, int y) : CBooth(BOOTH_CLOWNS, x, y)
+{
+    m_pBoard = new CSprite(CLOWN_BOARD, kSpriteFlags, x, y);
+    g_pSpriteList->AddSprite(m_pBoard);
+    RebuildClowns();
+    RedrawBoard();
+}
+
+CClownBooth::~CClownBooth()
+{
+    m_clowns.DeleteAll();
+}
+
+void CClownBooth::RebuildClowns()
+{
+    m_clowns.DeleteAll();
+    for (const Point& pt : kClownPlaces) {
+        auto* pClown = new CSprite(CLOWN_STANDING, kSpriteFlags, pt.x, pt.y);
+        if (!m_clowns.AddSprite(pClown))
+            delete pClown;
+    }
+}
+
+void CClownBooth::RedrawBoard()
+{
+    QImage& image = m_pBoard->Image();
+    FillRect(image, Rect{0, 0, kBoardSize, kBoardSize}, qRgb(0, 0, 0));
+    for (CSprite* pClown = m_clowns.GetFirst(); pClown != nullptr; pClown = m_clowns.GetNext())
+        BlitTransparent(image, *pClown);
+    m_pBoard->Invalidate();
+}
+
+void CClownBooth::Animate()
+{
+    if (m_clowns.GetCount() == 0) {
+        RebuildClowns();
+        RedrawBoard();
+    }
+    if (m_nKnockDown == 0)
+        return;
+    if (m_nKnockDown == 1) {
+        m_nKnockDown = 2;
+        return;
+    }
+    m_nKnockDown = 0;
+    // Unlinking the clown just returned keeps the walk valid.
+    for (CSprite* pClown = m_clowns.GetFirst(); pClown != nullptr; pClown = m_clowns.GetNext()) {
+        if (pClown->GetBitmapId() == CLOWN_DOWN) {
+            m_clowns.RemoveSprite(pClown);
+            delete pClown;
+        }
+    }
+    RedrawBoard();
+}
+
+int CClownBooth::HitTest(const Rect& rect)
+{
+    const Point& origin = GetOrigin();
+    int nCount = 0;
+    for (CSprite* pClown = m_clowns.GetFirst(); pClown != nullptr; pClown = m_clowns.GetNext()) {
+        // A clown already down stays down until it is cleared and is not counted a second time.
+        if (pClown->GetBitmapId() == CLOWN_DOWN)
+            continue;
+        if (RectsMeet(OffsetRect(pClown->GetRect(), origin.x, origin.y), rect)) {
+            m_nKnockDown = 1;
+            pClown->SetBitmap(CLOWN_DOWN);
+            ++nCount;
+        }
+    }
+    RedrawBoard();
+    return nCount;
+}

@@ -1,0 +1,74 @@
+// A shot in flight: eight steps from the muzzle, the impact picture on the last one.
+#include "booths/Shot.h"
+
+#include "graphics/Globals.h"
+#include "graphics/Sprite.h"
+#include "graphics/SpriteList.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Transparent, plus a bit nothing reads; every booth sprite carries both.
+constexpr unsigned kShotFlags = SPRITE_TRANSPARENT | 16u;
+constexpr int kFlightSteps = 8;
+
+// The picture in flight and the one it lands as, by ammunition.
+constexpr std::array<std::pair<unsigned, unsigned>, 3> kImpactBitmaps{{
+    {139, 140},  // Buckshot
+    {141, 142},  // Corks
+    {143, 144},  // BB's
+}};
+
+unsigned ImpactBitmap(unsigned nFlightBitmap)
+{
+    for (const auto& [nFlight, nImpact] : kImpactBitmaps) {
+        if (nFlight == nFlightBitmap)
+            return nImpact;
+    }
+    return nFlightBitmap;
+}
+
+}  // namespace
+
+CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
+    : CBooth(BOOTH_SHOT, 0, 0),
+      m_pSprite(new CSprite(nBitmapId, kShotFlags, x, y)),
+      m_ptStart{x, y},
+      m_ptStep{dx, dy}
+{
+    m_pSprite->m_nState = kFlightSteps;
+    if (g_pSpriteList)
+        g_pSpriteList->AddSprite(m_pSprite);
+}
+
+CShot::~CShot()
+{
+    // Unlinked before it is deleted: the sprite list must never hold a freed sprite.
+    if (g_pSpriteList)
+        g_pSpriteList->RemoveSprite(m_pSprite);
+    delete m_pSprite;
+}
+
+bool CShot::Animate()
+{
+    m_pSprite->Invalidate();
+    if (m_pSprite->m_nState == 0)
+        return false;
+    m_pSprite->MoveBy(m_ptStep.x, m_ptStep.y);
+    if (m_pSprite->m_nState == 1) {
+        // Placed again where it is, so the rectangle takes the impact picture's size, growing
+        // right and down from where the flight ended.
+        m_pSprite->SetBitmap(ImpactBitmap(m_pSprite->GetBitmapId()));
+        m_pSprite->SetPosition(m_pSprite->GetLeft(), m_pSprite->GetTop());
+    }
+    --m_pSprite->m_nState;
+    m_pSprite->Invalidate();
+    return true;
+}
+
+const Rect& CShot::GetRect() const
+{
+    return m_pSprite->GetRect();
+}

@@ -1,0 +1,317 @@
+// The embedded bitmaps: every id the game loads is there at its size, as an uncompressed 8-bit
+// picture with the one shared colour table, and each picture keeps the layout its user relies on.
+#include "platform/BitmapResource.h"
+
+#include <QResource>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Expected {
+    unsigned nId;
+    int nWidth;
+    int nHeight;
+};
+
+// Written out here on purpose, independently of the art manifest: the booths, the scenery and the
+// dialogs place their sprites by these sizes.
+constexpr Expected kBitmaps[] = {
+    {135, 300, 224}, {138, 10, 10},
+    {139, 10, 10}, {140, 15, 15}, {141, 10, 10}, {142, 10, 10}, {143, 5, 5}, {144, 5, 5},
+    {145, 24, 23}, {146, 24, 23}, {147, 24, 23}, {148, 24, 23},
+    {149, 15, 15}, {150, 15, 15}, {151, 15, 15},
+    {153, 50, 20}, {154, 50, 20}, {155, 50, 21},
+    {156, 45, 50}, {157, 46, 29},
+    {158, 100, 210},
+    {159, 25, 30}, {160, 25, 30}, {161, 25, 30}, {162, 25, 30}, {163, 25, 30}, {164, 25, 30},
+    {165, 25, 30}, {166, 25, 30}, {167, 25, 30}, {168, 25, 30}, {169, 25, 30}, {170, 25, 30},
+    {171, 25, 30}, {172, 25, 30}, {173, 25, 30}, {174, 25, 30},
+    {175, 7, 15}, {176, 7, 15},
+    {177, 22, 59}, {178, 22, 59}, {179, 22, 59}, {180, 22, 59},
+    {181, 65, 65}, {182, 65, 65}, {183, 65, 65}, {184, 65, 65},
+    {185, 65, 65}, {186, 65, 65}, {187, 65, 65}, {188, 65, 65},
+    {189, 65, 65}, {190, 20, 30}, {191, 20, 30},
+    {192, 225, 150},
+    {193, 8, 8}, {194, 8, 8}, {195, 8, 8}, {196, 8, 8}, {197, 8, 8},
+    {198, 54, 30}, {199, 375, 220}, {200, 375, 220}, {201, 20, 300}, {202, 20, 300},
+    {203, 8, 8}, {204, 8, 8}, {205, 8, 8}, {206, 8, 8}, {207, 8, 8}, {208, 8, 8},
+    {209, 138, 230}, {210, 175, 186}, {211, 139, 192}, {212, 232, 190},
+    {213, 105, 202}, {214, 143, 199}, {215, 128, 206}, {216, 250, 202},
+    {217, 124, 200}, {218, 149, 185}, {219, 100, 179}, {220, 278, 203},
+    {221, 119, 227}, {222, 146, 232}, {223, 133, 194}, {224, 237, 183},
+    {225, 41, 39}, {226, 41, 39},
+    {227, 32, 32}, {228, 32, 32}, {229, 32, 32}, {230, 32, 32},
+};
+
+constexpr int kHeaderSize = 40;
+constexpr int kColours = 256;
+constexpr std::size_t kTableBytes = 4 * kColours;
+
+struct Colour {
+    int r, g, b;
+    bool operator==(const Colour&) const = default;
+};
+
+std::uint32_t Read32(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
+}
+
+std::uint16_t Read16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
+
+// A view of one packed bitmap; Index() counts rows from the top although they are stored
+// bottom-up.
+struct Dib {
+    BitmapResource res;
+    int nWidth = 0;
+    int nHeight = 0;
+
+    explicit Dib(unsigned nId) : res(FindBitmapResource(nId))
+    {
+        if (res && res.nSize >= kHeaderSize) {
+            nWidth = std::int32_t(Read32(res.pData + 4));
+            nHeight = std::int32_t(Read32(res.pData + 8));
+        }
+    }
+    int Stride() const { return (nWidth + 3) & ~3; }
+    const unsigned char* Table() const { return res.pData + kHeaderSize; }
+    Colour Entry(int i) const
+    {
+        const unsigned char* e = Table() + 4 * i;
+        return {e[2], e[1], e[0]};
+    }
+    int Index(int x, int y) const
+    {
+        return res.pData[kHeaderSize + kTableBytes + std::size_t(nHeight - 1 - y) * Stride() + x];
+    }
+    std::set<int> IndicesIn(int left, int top, int right, int bottom) const
+    {
+        std::set<int> found;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                found.insert(Index(x, y));
+        return found;
+    }
+    std::set<int> Indices() const { return IndicesIn(0, 0, nWidth, nHeight); }
+};
+
+std::string Name(unsigned nId) { return "bitmap " + std::to_string(nId); }
+
+} // namespace
+
+TEST(BitmapResources, EveryBitmapOfTheGameIsAnUncompressedEightBitPictureOfItsSize)
+{
+    for (const Expected& e : kBitmaps) {
+        SCOPED_TRACE(Name(e.nId));
+        const Dib dib(e.nId);
+        ASSERT_TRUE(dib.res);
+        ASSERT_GE(dib.res.nSize, std::size_t(kHeaderSize) + kTableBytes);
+        const unsigned char* h = dib.res.pData;
+        EXPECT_EQ(Read32(h), std::uint32_t(kHeaderSize));
+        EXPECT_EQ(dib.nWidth, e.nWidth);
+        EXPECT_EQ(dib.nHeight, e.nHeight); // positive: stored bottom-up
+        EXPECT_EQ(Read16(h + 12), 1);      // planes
+        EXPECT_EQ(Read16(h + 14), 8);      // bits per pixel
+        EXPECT_EQ(Read32(h + 16), 0u);     // no compression
+        EXPECT_EQ(Read32(h + 32), std::uint32_t(kColours));
+        // Stored as they are, so the game reads the embedded bytes without unpacking.
+        EXPECT_EQ(QResource(QStringLiteral(":/bitmaps/%1.dib").arg(e.nId)).compressionAlgorithm(),
+                  QResource::NoCompression);
+        // Every row is padded to four bytes and all of them are there.
+        EXPECT_GE(dib.res.nSize, std::size_t(kHeaderSize) + kTableBytes
+                                     + std::size_t(dib.Stride()) * std::size_t(e.nHeight));
+    }
+}
+
+TEST(BitmapResources, IdsTheGameNeverLoadsHaveNoBitmap)
+{
+    for (unsigned nId : {0u, 131u, 134u, 136u, 137u, 152u, 231u, 1000u}) {
+        SCOPED_TRACE(Name(nId));
+        EXPECT_FALSE(FindBitmapResource(nId));
+    }
+}
+
+TEST(BitmapResources, AllBitmapsShareTheColourTableOfThePaletteCarrier)
+{
+    const Dib carrier(138);
+    ASSERT_TRUE(carrier.res);
+    for (const Expected& e : kBitmaps) {
+        SCOPED_TRACE(Name(e.nId));
+        const Dib dib(e.nId);
+        ASSERT_TRUE(dib.res);
+        EXPECT_EQ(std::memcmp(dib.Table(), carrier.Table(), kTableBytes), 0);
+    }
+}
+
+TEST(BitmapResources, TheColourTableKeepsTheSystemColoursTheTextColoursAndBlackOnlyAtZero)
+{
+    const Dib dib(138);
+    ASSERT_TRUE(dib.res);
+    const std::array<std::pair<int, Colour>, 20> system = {{
+        {0, {0, 0, 0}}, {1, {128, 0, 0}}, {2, {0, 128, 0}}, {3, {128, 128, 0}},
+        {4, {0, 0, 128}}, {5, {128, 0, 128}}, {6, {0, 128, 128}}, {7, {192, 192, 192}},
+        {8, {192, 220, 192}}, {9, {166, 202, 240}},
+        {246, {255, 251, 240}}, {247, {160, 160, 164}}, {248, {128, 128, 128}},
+        {249, {255, 0, 0}}, {250, {0, 255, 0}}, {251, {255, 255, 0}}, {252, {0, 0, 255}},
+        {253, {255, 0, 255}}, {254, {0, 255, 255}}, {255, {255, 255, 255}},
+    }};
+    for (const auto& [i, c] : system)
+        EXPECT_EQ(dib.Entry(i), c) << "entry " << i;
+    for (int i = 0; i < kColours; ++i)
+        EXPECT_EQ(dib.Table()[4 * i + 3], 0) << "reserved byte of entry " << i;
+
+    bool bNearBlack = false;
+    std::vector<Colour> game;
+    for (int i = 10; i <= 245; ++i) {
+        const Colour c = dib.Entry(i);
+        EXPECT_NE(c, (Colour{0, 0, 0})) << "entry " << i << " would draw as transparent";
+        if (c != Colour{0, 0, 0} && c.r <= 40 && c.g <= 40 && c.b <= 40)
+            bNearBlack = true;
+        game.push_back(c);
+    }
+    EXPECT_TRUE(bNearBlack) << "no almost-black for outlines";
+    // The board writes in these four exactly.
+    for (const Colour& text : {Colour{0, 204, 102}, Colour{204, 0, 0}, Colour{0, 0, 204},
+                               Colour{187, 187, 0}})
+        EXPECT_NE(std::find(game.begin(), game.end(), text), game.end())
+            << text.r << "," << text.g << "," << text.b;
+}
+
+TEST(BitmapResources, EveryPictureShowsSomethingButTheTwoBoardsTheBoothsDrawOn)
+{
+    for (const Expected& e : kBitmaps) {
+        SCOPED_TRACE(Name(e.nId));
+        const Dib dib(e.nId);
+        ASSERT_TRUE(dib.res);
+        const std::set<int> indices = dib.Indices();
+        if (e.nId == 158 || e.nId == 189)
+            EXPECT_EQ(indices, std::set<int>{0}) << "a booth board is all transparent black";
+        else
+            EXPECT_GT(indices.size(), 1u) << "a single colour";
+    }
+}
+
+TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles)
+{
+    // The back walls and curtains are copied as they are and the patterns fill polygons: a
+    // transparent-black pixel there would show as a black hole.
+    for (unsigned nId : {193u, 194u, 195u, 196u, 197u, 199u, 200u, 201u, 202u, 203u, 204u, 205u,
+                         206u, 207u, 208u}) {
+        SCOPED_TRACE(Name(nId));
+        const Dib dib(nId);
+        ASSERT_TRUE(dib.res);
+        EXPECT_FALSE(dib.Indices().contains(0));
+    }
+}
+
+TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
+{
+    for (const Expected& e : kBitmaps) {
+        if (e.nId == 138 || (e.nId >= 192 && e.nId <= 208 && e.nId != 198) || e.nId == 135
+            || e.nId == 225 || e.nId == 226 || e.nId == 143 || e.nId == 144)
+            continue; // opaque by design, or too small to have a margin
+        SCOPED_TRACE(Name(e.nId));
+        const Dib dib(e.nId);
+        ASSERT_TRUE(dib.res);
+        EXPECT_TRUE(dib.Indices().contains(0)) << "no transparent pixel at all";
+    }
+    for (const Expected& e : kBitmaps) {
+        if (e.nId < 209 || e.nId > 224)
+            continue;
+        SCOPED_TRACE(Name(e.nId));
+        const Dib dib(e.nId);
+        ASSERT_TRUE(dib.res);
+        const int r = e.nWidth - 1, b = e.nHeight - 1;
+        EXPECT_EQ(dib.Index(0, 0), 0);
+        EXPECT_EQ(dib.Index(r, 0), 0);
+        EXPECT_EQ(dib.Index(0, b), 0);
+        EXPECT_EQ(dib.Index(r, b), 0);
+    }
+}
+
+TEST(BitmapResources, TheScoreBoardTextAreasAreOnePlainDarkColour)
+{
+    const Dib board(192);
+    ASSERT_TRUE(board.res);
+    const Dib carrier(138);
+    struct Area {
+        const char* name;
+        int l, t, r, b;
+    };
+    std::set<int> all;
+    for (const Area& a : {Area{"title", 48, 14, 176, 39}, Area{"body", 14, 40, 210, 109},
+                          Area{"bottom line", 48, 110, 176, 135}}) {
+        SCOPED_TRACE(a.name);
+        const std::set<int> found = board.IndicesIn(a.l, a.t, a.r, a.b);
+        EXPECT_EQ(found.size(), 1u) << "text must stand on a plain background";
+        all.insert(found.begin(), found.end());
+    }
+    ASSERT_EQ(all.size(), 1u);
+    const int index = *all.begin();
+    EXPECT_NE(index, 0) << "the board is drawn transparent: black would let the gallery through";
+    const Colour c = carrier.Entry(index);
+    EXPECT_LE(c.r + c.g + c.b, 3 * 64) << "the players' colours need a dark ground";
+    // The frame around the panel is not the panel colour.
+    EXPECT_NE(board.Index(2, 75), index);
+    EXPECT_NE(board.Index(222, 75), index);
+}
+
+TEST(BitmapResources, EachTrafficLightLightsOnlyItsOwnLamp)
+{
+    struct Lamp {
+        int l, t, r, b;
+    };
+    constexpr Lamp kLamps[] = {{6, 8, 15, 17}, {6, 25, 15, 34}, {6, 41, 15, 51}};
+    const Dib dark(177);
+    ASSERT_TRUE(dark.res);
+    for (int lit = 0; lit < 3; ++lit) {
+        const Dib light(178 + unsigned(lit));
+        ASSERT_TRUE(light.res);
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            const Lamp& l = kLamps[lamp];
+            const bool bSame = light.IndicesIn(l.l, l.t, l.r, l.b) == dark.IndicesIn(l.l, l.t, l.r, l.b);
+            EXPECT_EQ(bSame, lamp != lit) << "bitmap " << 178 + lit << ", lamp " << lamp;
+        }
+    }
+}
+
+TEST(BitmapResources, TheWheelFlagsFillTheirTargetAreasInEveryPosition)
+{
+    struct Area {
+        int l, t, r, b;
+    };
+    constexpr Area kSides[] = {{22, 1, 43, 11}, {52, 22, 63, 43}, {22, 53, 42, 63}, {1, 22, 11, 42}};
+    constexpr Area kCorners[] = {{3, 3, 23, 23}, {42, 3, 62, 23}, {42, 42, 62, 62}, {3, 42, 23, 62}};
+    for (unsigned nId = 181; nId <= 188; ++nId) {
+        SCOPED_TRACE(Name(nId));
+        const Dib wheel(nId);
+        ASSERT_TRUE(wheel.res);
+        const Area* areas = (nId - 181) % 2 == 0 ? kSides : kCorners;
+        for (int i = 0; i < 4; ++i) {
+            const Area& a = areas[i];
+            int opaque = 0;
+            for (int y = a.t; y < a.b; ++y)
+                for (int x = a.l; x < a.r; ++x)
+                    opaque += wheel.Index(x, y) != 0;
+            // A flag, not a stray corner of the rim: most of a side area is covered.
+            EXPECT_GT(opaque, (a.r - a.l) * (a.b - a.t) / 2) << "area " << i;
+        }
+    }
+    // Eight different positions, and the turn comes back round.
+    for (unsigned nId = 181; nId <= 188; ++nId) {
+        const unsigned nNext = nId == 188 ? 181 : nId + 1;
+        const Dib a(nId), b(nNext);
+        EXPECT_NE(std::memcmp(a.res.pData, b.res.pData, a.res.nSize), 0) << nId << " and " << nNext;
+    }
+}

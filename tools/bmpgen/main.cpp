@@ -13,6 +13,8 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -114,8 +116,18 @@ QImage Render(const QByteArray& svg, const Entry& e, const QString& where)
         Fail(where + QStringLiteral("%1 is not a valid SVG picture").arg(e.strSvg));
     QImage image(e.nWidth, e.nHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    // Fit the picture into the bitmap, centred, keeping its proportions: one source then serves
+    // bitmaps of slightly different shapes, and what it leaves uncovered stays transparent.
+    const QSizeF box = renderer.viewBoxF().size();
+    QRectF target(0, 0, e.nWidth, e.nHeight);
+    if (box.width() > 0 && box.height() > 0) {
+        const qreal scale = std::min(e.nWidth / box.width(), e.nHeight / box.height());
+        const QSizeF fitted = box * scale;
+        target = QRectF((e.nWidth - fitted.width()) / 2, (e.nHeight - fitted.height()) / 2,
+                        fitted.width(), fitted.height());
+    }
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, e.nWidth, e.nHeight));
+    renderer.render(&painter, target);
     painter.end();
     return image;
 }
@@ -132,11 +144,62 @@ void Put32(QByteArray& out, std::uint32_t v)
         out.append(char((v >> shift) & 0xff));
 }
 
-// Header, colour table and the rows bottom-up, each padded to a multiple of four bytes.
-QByteArray PackedBitmap(const QImage& image)
+// The colour-table index of every pixel, rows top-down: transparent where the picture is less
+// than half covered, else the nearest opaque entry. With bDither the rounding error is spread to
+// the neighbours still to come (Floyd-Steinberg), so gradients keep their look; a colour that the
+// table holds exactly leaves no error, so flat areas stay one plain index.
+std::vector<std::uint8_t> Quantise(const QImage& image, bool bDither)
 {
     const int w = image.width();
     const int h = image.height();
+    std::vector<std::uint8_t> indices(std::size_t(w) * std::size_t(h), 0);
+    const ColourTable& table = GameColourTable();
+
+    static std::unordered_map<QRgb, std::uint8_t> s_nearest;
+    auto nearest = [](int r, int g, int b) {
+        const QRgb key = qRgb(r, g, b);
+        auto it = s_nearest.find(key);
+        if (it == s_nearest.end())
+            it = s_nearest.emplace(key, std::uint8_t(NearestOpaqueIndex(std::uint8_t(r), std::uint8_t(g),
+                                                                        std::uint8_t(b))))
+                     .first;
+        return it->second;
+    };
+
+    // Error carried into this row and the next, one slot of margin on either side.
+    std::vector<std::array<int, 3>> here(std::size_t(w) + 2), below(std::size_t(w) + 2);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = pixels[x];
+            if (qAlpha(p) < kOpaqueAlpha)
+                continue; // transparent; it neither takes nor passes on error
+            int c[3] = {qRed(p), qGreen(p), qBlue(p)};
+            if (bDither)
+                for (int k = 0; k < 3; ++k)
+                    c[k] = std::clamp(c[k] + here[std::size_t(x) + 1][std::size_t(k)] / 16, 0, 255);
+            const std::uint8_t index = nearest(c[0], c[1], c[2]);
+            indices[std::size_t(y) * std::size_t(w) + std::size_t(x)] = index;
+            if (!bDither)
+                continue;
+            const int got[3] = {table[index].r, table[index].g, table[index].b};
+            for (std::size_t k = 0; k < 3; ++k) {
+                const int err = c[k] - got[k];
+                here[std::size_t(x) + 2][k] += 7 * err;
+                below[std::size_t(x)][k] += 3 * err;
+                below[std::size_t(x) + 1][k] += 5 * err;
+                below[std::size_t(x) + 2][k] += err;
+            }
+        }
+        here.swap(below);
+        std::fill(below.begin(), below.end(), std::array<int, 3>{});
+    }
+    return indices;
+}
+
+// Header, colour table and the rows bottom-up, each padded to a multiple of four bytes.
+QByteArray PackedBitmap(int w, int h, const std::vector<std::uint8_t>& indices)
+{
     const int stride = (w + 3) & ~3;
 
     QByteArray out;
@@ -158,27 +221,10 @@ QByteArray PackedBitmap(const QImage& image)
         out.append(char(c.r));
         out.append('\0');
     }
-
-    static std::unordered_map<QRgb, char> s_nearest;
     QByteArray row(stride, '\0');
     for (int y = h - 1; y >= 0; --y) {
-        const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = pixels[x];
-            if (qAlpha(p) < kOpaqueAlpha) {
-                row[x] = '\0';
-                continue;
-            }
-            const QRgb rgb = p | 0xff000000u;
-            auto it = s_nearest.find(rgb);
-            if (it == s_nearest.end())
-                it = s_nearest
-                         .emplace(rgb, char(NearestOpaqueIndex(std::uint8_t(qRed(p)),
-                                                               std::uint8_t(qGreen(p)),
-                                                               std::uint8_t(qBlue(p)))))
-                         .first;
-            row[x] = it->second;
-        }
+        for (int x = 0; x < w; ++x)
+            row[x] = char(indices[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
         out.append(row);
     }
     return out;
@@ -214,7 +260,10 @@ int main(int argc, char** argv)
         for (const Entry& e : ReadManifest(manifest)) {
             const QString where = QStringLiteral("%1:%2: bitmap %3: ").arg(manifest).arg(e.nLine).arg(e.nId);
             const QImage image = Render(SvgText(e, svgDir, where), e, where);
-            Write(QDir(outDir).filePath(QStringLiteral("%1.dib").arg(e.nId)), PackedBitmap(image));
+            const bool bDither = e.params.count(QStringLiteral("dither")) != 0
+                && e.params.at(QStringLiteral("dither")) == QStringLiteral("1");
+            Write(QDir(outDir).filePath(QStringLiteral("%1.dib").arg(e.nId)),
+                  PackedBitmap(e.nWidth, e.nHeight, Quantise(image, bDither)));
         }
     } catch (const Failure& f) {
         std::fprintf(stderr, "bmpgen: %s\n", f.strMessage.c_str());

@@ -1,0 +1,1 @@
+# the help file beside the program

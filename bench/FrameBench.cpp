@@ -1,5 +1,5 @@
 // How long the per-paint pipeline, the scenery and the frame tick take at common window sizes.
-#include "app/DemoWorld.h"
+#include "app/GameDoc.h"
 #include "booths/Gallery.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
@@ -15,7 +15,7 @@ namespace {
 void BM_PaintScenery(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    CDemoWorld world(1);
+    CGameDoc world(1);
     for (auto _ : state) {
         CStage stage(w, h, true);
         benchmark::DoNotOptimize(stage.GetScenery().constBits());
@@ -26,7 +26,7 @@ BENCHMARK(BM_PaintScenery)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark
 void BM_PresentWholeFrame(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    CDemoWorld world(1);
+    CGameDoc world(1);
     *g_pScreenSize = Size{w, h};
     BuildGallery(w, h);
     g_pStage = new CStage(w, h, true);
@@ -41,7 +41,7 @@ BENCHMARK(BM_PresentWholeFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benc
 void BM_GalleryTickAndPresent(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    CDemoWorld world(1);
+    CGameDoc world(1);
     *g_pScreenSize = Size{w, h};
     BuildGallery(w, h);
     g_pStage = new CStage(w, h, true);

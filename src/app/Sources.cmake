@@ -1,5 +1,8 @@
 target_sources(zorbelo_core PRIVATE
-  app/DemoWindow.cpp
-  app/DemoWindow.h
-  app/DemoWorld.cpp
+  app/GameApp.cpp
+  app/GameDoc.cpp
+  app/GameView.cpp
+  app/GameView.h
+  app/MainFrame.cpp
+  app/MainFrame.h
 )

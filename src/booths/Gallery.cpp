@@ -54,43 +54,49 @@ void BuildGallery(int nWidth, int nHeight)
     }
 }
 
+void AnimateBooth(CBooth& booth)
+{
+    switch (booth.GetType()) {
+    case BOOTH_PRIZE_SHOW:
+        static_cast<CPrizeShow&>(booth).Animate();
+        break;
+    case BOOTH_BALLOONS:
+        static_cast<CBalloonBooth&>(booth).Animate();
+        break;
+    case BOOTH_FLAGS:
+        static_cast<CFlagsBooth&>(booth).Animate();
+        break;
+    case BOOTH_DUCK:
+        static_cast<CDuckPondBooth&>(booth).Animate();
+        break;
+    case BOOTH_BALLS:
+        static_cast<CBouncingBallsBooth&>(booth).Animate();
+        break;
+    case BOOTH_RACE:
+        // The racers stand at the line until a shot chooses one.
+        if (auto& race = static_cast<CGreatRaceBooth&>(booth); race.IsRacing())
+            race.Animate();
+        break;
+    case BOOTH_ROCKET:
+        static_cast<CRocketBooth&>(booth).Animate();
+        break;
+    case BOOTH_LIGHT:
+        static_cast<CRedLightBooth&>(booth).Animate();
+        break;
+    case BOOTH_CLOWNS:
+        static_cast<CClownBooth&>(booth).Animate();
+        break;
+    default:
+        break;
+    }
+}
+
 void AnimateGallery()
 {
     if (!g_pBoothList)
         return;
     for (CBooth* p = g_pBoothList->GetFirst(); p != nullptr; p = g_pBoothList->GetNext()) {
-        switch (p->GetType()) {
-        case BOOTH_PRIZE_SHOW:
-            static_cast<CPrizeShow*>(p)->Animate();
-            break;
-        case BOOTH_BALLOONS:
-            static_cast<CBalloonBooth*>(p)->Animate();
-            break;
-        case BOOTH_FLAGS:
-            static_cast<CFlagsBooth*>(p)->Animate();
-            break;
-        case BOOTH_DUCK:
-            static_cast<CDuckPondBooth*>(p)->Animate();
-            break;
-        case BOOTH_BALLS:
-            static_cast<CBouncingBallsBooth*>(p)->Animate();
-            break;
-        case BOOTH_RACE:
-            // The racers stand at the line until a shot chooses one.
-            if (auto* pRace = static_cast<CGreatRaceBooth*>(p); pRace->IsRacing())
-                pRace->Animate();
-            break;
-        case BOOTH_ROCKET:
-            static_cast<CRocketBooth*>(p)->Animate();
-            break;
-        case BOOTH_LIGHT:
-            static_cast<CRedLightBooth*>(p)->Animate();
-            break;
-        case BOOTH_CLOWNS:
-            static_cast<CClownBooth*>(p)->Animate();
-            break;
-        default:
-            break;  // shots in flight land and are resolved by the view's own tick
-        }
+        if (p->GetType() != BOOTH_SHOT)
+            AnimateBooth(*p);
     }
 }

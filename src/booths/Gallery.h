@@ -6,6 +6,11 @@
 // Green Light, Ballon Festival, Rocket To The Stars, The Great Race, Bouncing Balls, Duck Pond.
 void BuildGallery(int nWidth, int nHeight);
 
-// One tick for every target booth and prize show in g_pBoothList (shots in flight are the view's:
-// they land and are resolved there).
+class CBooth;
+
+// One tick of a target booth or a prize show, chosen by its type id (The Great Race moves only
+// while a racer is chosen). Shots in flight are the view's: they land and are resolved there.
+void AnimateBooth(CBooth& booth);
+
+// One tick for every target booth and prize show in g_pBoothList.
 void AnimateGallery();

@@ -1,2 +1,12 @@
+# The Game Settings dialog with its picture button, the About box and the help viewer.
 target_sources(zorbelo_core PRIVATE
+  dialogs/AboutDlg.cpp
+  dialogs/AboutDlg.h
+  dialogs/DialogUnits.h
+  dialogs/HelpViewer.cpp
+  dialogs/HelpViewer.h
+  dialogs/PictureButton.cpp
+  dialogs/PictureButton.h
+  dialogs/SettingsDlg.cpp
+  dialogs/SettingsDlg.h
 )

@@ -29,17 +29,26 @@ export SDL_AUDIODRIVER=dummy
 "$bin" >"$out/zorbelo.log" 2>&1 &
 game=$!
 
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorbelo' | head -n 1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorbelo - ' | head -n 1)
 [ -n "$win" ] || { echo "no Zorbelo window"; exit 1; }
-xdotool windowsize "$win" 800 600
+sleep 1
+# The splash closes on a click; the gallery starts moving.
+xdotool mousemove --window "$win" 400 300 click 1
 sleep 0.5
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-# Aim across the gallery and fire a few shots.
-for p in "200 150" "400 250" "500 300" "300 200"; do
+# Buy one ticket from the Options menu, start the turn with the right button, fire a few shots.
+xdotool key --window "$win" alt+o
+sleep 0.3
+xdotool key --window "$win" o
+sleep 0.5
+import -window root "$out/board.png"
+xdotool mousemove --window "$win" 300 200 click 3
+sleep 0.3
+for p in "250 150" "400 250" "500 300" "300 200"; do
   xdotool mousemove --window "$win" $p
   sleep 0.15
   xdotool click 1
-  sleep 0.15
+  sleep 0.2
 done
 sleep 0.5
 kill -0 "$game" || { echo "the game died"; cat "$out/zorbelo.log"; exit 1; }

@@ -1,10 +1,14 @@
 // zorbelo-frame: writes the composed gallery frame for a client size to a PNG, after a number of
-// frame ticks, so art and geometry can be looked at without a window.
+// frame ticks, so art and geometry can be looked at without a window; --game shows the board of
+// a first turn.
 //   zorbelo-frame WIDTH HEIGHT OUT.png [TICKS] [SEED] [--game]
-#include "app/DemoWorld.h"
+#include "app/GameDoc.h"
 #include "booths/Gallery.h"
 #include "graphics/Globals.h"
 #include "graphics/Stage.h"
+#include "play/GameState.h"
+#include "play/Player.h"
+#include "play/PlayerList.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -35,10 +39,16 @@ int main(int argc, char** argv)
     for (int i = 4; i < argc; ++i)
         bGame = bGame || std::strcmp(argv[i], "--game") == 0;
 
-    CDemoWorld world(nSeed);
+    CGameDoc world(nSeed);
     *g_pScreenSize = Size{nWidth, nHeight};
     BuildGallery(nWidth, nHeight);
     g_pStage = new CStage(nWidth, nHeight, !bGame);
+    g_pGameState->LayoutBoard();
+    if (bGame) {
+        // A first turn waiting to start: the board with the first player's goal and prize.
+        g_pPlayerList->GetFirst()->SetName("Player 1");
+        g_pGameState->NextTurn(5);
+    }
     for (int i = 0; i < nTicks; ++i)
         AnimateGallery();
     *g_pDirtyRect = Rect{0, 0, nWidth, nHeight};

@@ -1,0 +1,27 @@
+// CGameApp: start-up of the program: the world, the main frame, the two initial updates.
+#pragma once
+
+#include <memory>
+
+class CGameDoc;
+class CMainFrame;
+
+class CGameApp {
+public:
+    CGameApp();
+    virtual ~CGameApp();
+
+    CGameApp(const CGameApp&) = delete;
+    CGameApp& operator=(const CGameApp&) = delete;
+
+    // Builds the world and the frame, shows it with the gallery built; with bSplash the second
+    // initial update (About box, cocking sound, frame timer) follows as soon as the event loop runs.
+    bool InitInstance(bool bSplash = true);
+
+    CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+
+private:
+    // The frame (with the view and its timer) goes before the world it draws.
+    std::unique_ptr<CGameDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};

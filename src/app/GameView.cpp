@@ -1,0 +1,541 @@
+// The game view: tick, aim, fire, resolve, commands and paint.
+#include "app/GameView.h"
+
+#include "app/MainFrame.h"
+#include "booths/BalloonBooth.h"
+#include "booths/BoothList.h"
+#include "booths/BouncingBallsBooth.h"
+#include "booths/ClownBooth.h"
+#include "booths/DuckPondBooth.h"
+#include "booths/FlagsBooth.h"
+#include "booths/Gallery.h"
+#include "booths/GreatRaceBooth.h"
+#include "booths/RedLightBooth.h"
+#include "booths/RocketBooth.h"
+#include "booths/Shot.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/HelpViewer.h"
+#include "dialogs/SettingsDlg.h"
+#include "graphics/Globals.h"
+#include "graphics/Gun.h"
+#include "graphics/Palette.h"
+#include "graphics/Sprite.h"
+#include "graphics/SpriteList.h"
+#include "graphics/Stage.h"
+#include "platform/StatusBar.h"
+#include "play/GameState.h"
+#include "play/Player.h"
+#include "play/PlayerList.h"
+#include "play/SoundBank.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+constexpr int kSoundShoot = 9;
+constexpr int kSoundCock = 11;
+constexpr unsigned kShotBitmaps[] = {139, 141, 143};  // Buckshot, Corks, BB's
+constexpr int kBBs = 2;
+
+constexpr const char* kMessageReady = "Right button to start, left to shoot.";
+
+void PlaySound(int nIndex)
+{
+    if (g_pSoundBank != nullptr)
+        g_pSoundBank->Play(nIndex);
+}
+
+// The booth of the turn's game reports; every other booth only plays its sound.
+bool IsTurnGame(int nType)
+{
+    return g_pGameState != nullptr && g_pGameState->GetGame() == nType;
+}
+
+int Report(int nType, int nValue, const CShot& shot)
+{
+    if (!IsTurnGame(nType))
+        return 1;
+    return g_pGameState->ReportHit(nValue, shot.m_nTurn);
+}
+
+int HitSound(int nType)
+{
+    return FindBoothInfo(nType)->nHitSound;
+}
+
+}  // namespace
+
+CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
+{
+    // The stage paints every pixel it is asked for; nothing is erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
+    setMinimumSize(1, 1);
+    LoadGamePalette(138);
+}
+
+CGameView::~CGameView()
+{
+    StopTimer();
+}
+
+// ---- start-up and repaint ------------------------------------------------------------------
+
+void CGameView::OnInitialUpdate()
+{
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(window()))
+        pFrame->SetDocumentTitle(QStringLiteral("Zorbelo"));
+    if (g_pStage == nullptr) {
+        CreateStage();
+        SetUpGallery();
+    } else {
+        CAboutDlg about(window());
+        about.exec();
+        PlaySound(kSoundCock);
+        StartTimer();
+        m_bReady = true;
+    }
+    InvalidateClient();
+    UpdateDirty();
+}
+
+void CGameView::InvalidateClient()
+{
+    if (g_pDirtyRect != nullptr)
+        *g_pDirtyRect = Rect{0, 0, width(), height()};
+}
+
+void CGameView::UpdateDirty()
+{
+    if (g_pDirtyRect == nullptr || IsRectEmpty(*g_pDirtyRect))
+        return;
+    const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, width(), height()});
+    if (IsRectEmpty(r)) {
+        *g_pDirtyRect = Rect{};  // all of it outside the window: nothing to show
+        return;
+    }
+    repaint(QRect(r.left, r.top, r.Width(), r.Height()));
+}
+
+void CGameView::paintEvent(QPaintEvent* pEvent)
+{
+    if (g_pStage == nullptr || g_pDirtyRect == nullptr)
+        return;
+    // Whatever the window system asks for is recomposed too, not only what the game dirtied.
+    const QRect asked = pEvent->rect();
+    *g_pDirtyRect = UnionRect(*g_pDirtyRect, Rect{asked.left(), asked.top(), asked.right() + 1,
+                                                  asked.bottom() + 1});
+    if (IsRectEmpty(*g_pDirtyRect))
+        InvalidateClient();
+    QPainter painter(this);
+    g_pStage->Present(&painter);
+    *g_pDirtyRect = Rect{};
+}
+
+void CGameView::CreateStage()
+{
+    delete g_pStage;
+    g_pStage = nullptr;
+    InvalidateClient();
+    const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
+    g_pStage = new CStage(width(), height(), bPracticeWall);
+    InvalidateClient();
+    UpdateDirty();
+}
+
+void CGameView::SetUpGallery()
+{
+    // Hiding the board takes its sprites out of the sprite list and the running prize shows out
+    // of the booth list, so the two DeleteAll calls below leave them alone.
+    const bool bBoardShown = g_pGameState->IsBoardShown() != 0;
+    if (bBoardShown)
+        g_pGameState->HideBoard(1);
+    g_pBoothList->DeleteAll();
+    g_pSpriteList->DeleteAll();
+
+    *g_pScreenSize = Size{width(), height()};
+    BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
+
+    // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).
+    const int nStock = g_pStage != nullptr ? g_pStage->GetGun()->GetStockBitmap() : CGun::kPracticeStockBitmap;
+    CreateStage();
+    g_pStage->GetGun()->SetStockBitmap(nStock);
+
+    if (bBoardShown)
+        g_pGameState->ShowBoard(1);
+    g_pGameState->LayoutBoard();
+    InvalidateClient();
+    UpdateDirty();
+    WriteMessagePane("Practice.");
+}
+
+void CGameView::WriteMessagePane(const char* pszPractice)
+{
+    if (g_pStatusBar == nullptr)
+        return;
+    switch (g_pGameState->GetMode()) {
+    case ModePlaying:
+        g_pStatusBar->SetMessage(g_pGameState->GetGoalText());
+        break;
+    case ModePractice:
+        g_pStatusBar->SetMessage(g_pGameState->IsBoardShown() ? "Try Again." : pszPractice);
+        break;
+    default:
+        g_pStatusBar->SetMessage(kMessageReady);
+        break;
+    }
+}
+
+void CGameView::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    if (g_pScreenSize != nullptr)
+        *g_pScreenSize = Size{width(), height()};
+    m_ptLastMouse = Point{};
+    if (g_pStage != nullptr && m_bReady)
+        SetUpGallery();
+}
+
+void CGameView::OnActivateView(bool bActivating)
+{
+    if (bActivating) {
+        RealizeGamePalette(false);
+        if (m_nTimerID == 0 && m_bReady)
+            StartTimer();
+    } else {
+        StopTimer();
+    }
+    if (g_pStage != nullptr) {
+        InvalidateClient();
+        UpdateDirty();
+    }
+}
+
+void CGameView::StartTimer()
+{
+    if (m_nTimerID == 0)
+        m_nTimerID = startTimer(kFrameTickMs, Qt::PreciseTimer);
+}
+
+void CGameView::StopTimer()
+{
+    if (m_nTimerID != 0)
+        killTimer(m_nTimerID);
+    m_nTimerID = 0;
+}
+
+// ---- input ---------------------------------------------------------------------------------
+
+void CGameView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    const QPoint pos = pEvent->position().toPoint();
+    OnMouseMove(pos.x(), pos.y());
+}
+
+void CGameView::OnMouseMove(int x, int y)
+{
+    if (g_pStage == nullptr)
+        return;
+    *g_pDirtyRect = AimGun(*g_pStage->GetGun(), x - m_ptLastMouse.x, y - m_ptLastMouse.y);
+    UpdateDirty();
+    OnTimer();  // every mouse move runs one extra tick: the gallery moves faster while aiming
+    m_ptLastMouse = Point{x, y};
+}
+
+void CGameView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonDown();
+    else if (pEvent->button() == Qt::RightButton)
+        OnRButtonDown();
+    else
+        QWidget::mousePressEvent(pEvent);
+}
+
+void CGameView::OnLButtonDown()
+{
+    if (g_pStage == nullptr)
+        return;
+    const int nMode = g_pGameState->GetMode();
+    int nAmmo = 0;
+    if (nMode == ModePlaying)
+        nAmmo = g_pGameState->GetCurrentPlayer()->GetAmmunition();
+    else if (nMode == ModePractice && !g_pGameState->IsBoardShown())
+        nAmmo = m_nPracticeAmmo;
+    else
+        return;
+    if (nAmmo < 0 || nAmmo > 2)
+        nAmmo = 1;
+
+    const CGun& gun = *g_pStage->GetGun();
+    const int k = nAmmo == kBBs ? 2 : 4;
+    const int dx = (3 * (gun.GetMuzzleX() - gun.GetButtX())) / 8;
+    const int dy = (3 * (gun.GetMuzzleY() - gun.GetButtY())) / 8;
+    auto* pShot = new CShot(gun.GetMuzzleX() - k, gun.GetMuzzleY() - k, dx, dy,
+                            kShotBitmaps[nAmmo]);
+    PlaySound(kSoundShoot);
+    if (nMode == ModePlaying) {
+        // The shot belongs to this turn, and says whether it cost one of the turn's shots.
+        pShot->m_nTurn = g_pGameState->GetTurn();
+        pShot->m_bPaid = g_pGameState->UseShot();
+    }
+    if (!g_pBoothList->AddTail(pShot)) {
+        delete pShot;
+        return;
+    }
+    *g_pDirtyRect = pShot->GetRect();
+    UpdateDirty();
+}
+
+void CGameView::OnRButtonDown()
+{
+    if (g_pGameState->GetMode() != ModeReady)
+        return;
+    if (auto* pClowns = static_cast<CClownBooth*>(g_pBoothList->FindByType(BOOTH_CLOWNS)))
+        pClowns->RebuildClowns();
+    if (auto* pClowns = static_cast<CClownBooth*>(g_pBoothList->FindByType(BOOTH_CLOWNS)))
+        pClowns->RedrawBoard();
+    g_pGameState->StartTurn();
+    UpdateDirty();
+}
+
+void CGameView::keyPressEvent(QKeyEvent* pEvent)
+{
+    OnKeyDown(pEvent->key());
+    QWidget::keyPressEvent(pEvent);
+}
+
+void CGameView::OnKeyDown(int nQtKey)
+{
+    switch (nQtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (g_pStage != nullptr)
+            OnRButtonDown();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- the frame tick and the shot walk -------------------------------------------------------
+
+void CGameView::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() == m_nTimerID)
+        OnTimer();
+    else
+        QWidget::timerEvent(pEvent);
+}
+
+void CGameView::OnTimer()
+{
+    if (g_pBoothList == nullptr)
+        return;
+    CBooth* p = g_pBoothList->GetFirst();
+    while (p != nullptr) {
+        switch (p->GetType()) {
+        case BOOTH_SHOT: {
+            auto* pShot = static_cast<CShot*>(p);
+            if (pShot->Animate())
+                break;
+            // Landed: the shot walk shares the list's cursor, so the tick goes on from where
+            // that walk left it.
+            g_pBoothList->RemoveBooth(pShot);
+            ResolveShot(*pShot);
+            delete pShot;
+            if (g_pGameState->GetMode() != ModePractice) {
+                const int nVerdict = g_pGameState->Evaluate();
+                if (nVerdict == ModeLost || nVerdict == ModeWon) {
+                    g_pGameState->EndTurn();
+                    InvalidateClient();
+                    UpdateDirty();
+                    p = g_pBoothList->GetFirst();
+                    continue;
+                }
+            }
+            break;
+        }
+        default:
+            AnimateBooth(*p);
+            break;
+        }
+        p = g_pBoothList->GetNext();
+    }
+    UpdateDirty();
+}
+
+void CGameView::ResolveShot(CShot& shot)
+{
+    for (CBooth* p = g_pBoothList->GetFirst(); p != nullptr; p = g_pBoothList->GetNext()) {
+        if (p->GetType() == BOOTH_SHOT || p->GetType() == BOOTH_PRIZE_SHOW)
+            continue;
+        if (OfferShot(*p, shot))
+            return;  // spent on the first booth it hits, in walk order
+    }
+}
+
+bool CGameView::OfferShot(CBooth& booth, CShot& shot)
+{
+    const Rect& R = shot.GetRect();
+    const int nType = booth.GetType();
+    switch (nType) {
+    case BOOTH_BALLOONS: {
+        auto& balloons = static_cast<CBalloonBooth&>(booth);
+        const int nPopped = balloons.PopBalloonsAt(R, [&](int nColour) {
+            // A report that loses the turn ends the shot there, without the pop sound.
+            if (Report(nType, nColour, shot) == 0)
+                return false;
+            PlaySound(HitSound(nType));
+            return true;
+        });
+        return nPopped != 0;
+    }
+    case BOOTH_FLAGS: {
+        const int nFlag = static_cast<CFlagsBooth&>(booth).HitTest(R);
+        Report(nType, nFlag, shot);
+        if (nFlag != 0)
+            PlaySound(HitSound(nType));
+        return nFlag != 0;
+    }
+    case BOOTH_DUCK: {
+        const int nHit = static_cast<CDuckPondBooth&>(booth).HitTest(R);
+        Report(nType, nHit, shot);
+        if (nHit != 0)
+            PlaySound(HitSound(nType));
+        return nHit != 0;
+    }
+    case BOOTH_BALLS: {
+        auto& balls = static_cast<CBouncingBallsBooth&>(booth);
+        bool bAny = false;
+        for (int i = 0; i < 3; ++i) {
+            const int nColour = balls.HitTest(i, R);
+            Report(nType, nColour, shot);
+            if (nColour != 0) {
+                PlaySound(HitSound(nType));
+                bAny = true;
+            }
+        }
+        return bAny;
+    }
+    case BOOTH_RACE: {
+        const CGreatRaceBooth::ShotResult r = static_cast<CGreatRaceBooth&>(booth).OnShot(R);
+        if (r.bMoved)
+            PlaySound(HitSound(nType));
+        if (r.bWon)
+            Report(nType, 0, shot);
+        return r.bHit;
+    }
+    case BOOTH_ROCKET: {
+        auto& rocket = static_cast<CRocketBooth&>(booth);
+        if (rocket.IsPopped() || !rocket.HitTest(R))
+            return false;
+        if (rocket.OnHit())
+            Report(nType, 0, shot);
+        PlaySound(HitSound(nType));
+        return true;
+    }
+    case BOOTH_LIGHT: {
+        const int nLamp = static_cast<CRedLightBooth&>(booth).HitTest(R);
+        Report(nType, nLamp, shot);
+        if (nLamp != 0)
+            PlaySound(HitSound(nType));
+        return nLamp != 0;
+    }
+    case BOOTH_CLOWNS: {
+        const int nDown = static_cast<CClownBooth&>(booth).HitTest(R);
+        Report(nType, nDown, shot);
+        if (nDown != 0)
+            PlaySound(HitSound(nType));
+        return nDown != 0;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void CGameView::BuyTickets(int nTickets)
+{
+    g_pGameState->NextTurn(nTickets);
+    m_ptLastMouse = Point{};
+    SetUpGallery();
+}
+
+void CGameView::OnBuyOneTicket() { BuyTickets(1); }
+void CGameView::OnBuyFiveTickets() { BuyTickets(5); }
+void CGameView::OnBuyTenTickets() { BuyTickets(10); }
+
+void CGameView::Practice(int nAmmunition)
+{
+    m_nPracticeAmmo = nAmmunition;
+    if (g_pGameState->IsBoardShown())
+        g_pGameState->HideBoard(0);
+    g_pGameState->SetMode(ModePractice);
+    if (g_pStage != nullptr)
+        g_pStage->GetGun()->SetStockBitmap(CGun::kPracticeStockBitmap);
+    m_ptLastMouse = Point{};
+    SetUpGallery();
+    if (g_pStatusBar != nullptr)
+        g_pStatusBar->SetMessage("Practice");
+    PlaySound(kSoundCock);
+}
+
+void CGameView::OnPracticeBuckshot() { Practice(0); }
+void CGameView::OnPracticeCorks() { Practice(1); }
+void CGameView::OnPracticeBBs() { Practice(2); }
+
+void CGameView::OnGameSettings()
+{
+    StopTimer();
+    {
+        CSettingsDlg dlg(this);
+        if (CPlayer* pFirst = g_pPlayerList->GetFirst())
+            CSettingsDlg::FillFromPlayer(dlg, *pFirst);
+        dlg.exec();  // the dialog writes the edits into the players itself
+    }
+    WriteMessagePane("Practice");
+    // The gallery moves again once the dialog is gone (activation may not come back by itself).
+    if (m_bReady)
+        StartTimer();
+}
+
+void CGameView::OnSound()
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(window());
+    const bool bOn = !g_pSoundBank->IsEnabled();
+    g_pSoundBank->Enable(bOn);
+    if (pFrame != nullptr && pFrame->GetSoundAction() != nullptr)
+        pFrame->GetSoundAction()->setChecked(bOn);
+}
+
+void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), 0); }
+void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), 100); }
+void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), 300); }
+
+void CGameView::OnAbout()
+{
+    QApplication::beep();
+    StopTimer();
+    {
+        CAboutDlg about(window());
+        about.exec();
+    }
+    if (m_bReady)
+        StartTimer();
+}

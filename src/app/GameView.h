@@ -1,0 +1,81 @@
+// CGameView: the window the gallery is drawn and played in. It drives the shared world: the
+// 10 ms frame tick, aiming, firing and resolving shots, starting turns, the menu commands, and
+// the repaint of the dirty rectangle.
+#pragma once
+
+#include "platform/Rect.h"
+
+#include <QWidget>
+
+class CBooth;
+class CShot;
+
+class CGameView : public QWidget {
+public:
+    static constexpr int kFrameTimerId = 1;
+    static constexpr int kFrameTickMs = 10;
+
+    explicit CGameView(QWidget* pParent = nullptr);
+    ~CGameView() override;
+
+    // Run twice at start-up: the first run builds the stage and the gallery, the second shows
+    // the About box as a splash, cocks the gun and starts the frame timer.
+    void OnInitialUpdate();
+    void OnActivateView(bool bActivating);
+
+    // The frame tick: every piece of the booth list moves once; landed shots are resolved.
+    void OnTimer();
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown();
+    void OnRButtonDown();
+    // Enter, Esc, Space and the arrow keys start a waiting turn.
+    void OnKeyDown(int nQtKey);
+
+    // Menu commands.
+    void OnBuyOneTicket();
+    void OnBuyFiveTickets();
+    void OnBuyTenTickets();
+    void OnGameSettings();
+    void OnPracticeBuckshot();
+    void OnPracticeCorks();
+    void OnPracticeBBs();
+    void OnSound();
+    void OnHelpContents();
+    void OnHowToPlay();
+    void OnOtherGames();
+    void OnAbout();
+
+    void SetUpGallery();
+    void CreateStage();
+
+    bool IsReady() const { return m_bReady; }
+    bool IsTimerRunning() const { return m_nTimerID != 0; }
+    int GetPracticeAmmo() const { return m_nPracticeAmmo; }
+    const Point& GetLastMouse() const { return m_ptLastMouse; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+
+private:
+    void ResolveShot(CShot& shot);
+    // One booth's answer to a landed shot; true when the shot is spent on it.
+    bool OfferShot(CBooth& booth, CShot& shot);
+    void BuyTickets(int nTickets);
+    void Practice(int nAmmunition);
+    void StartTimer();
+    void StopTimer();
+    void WriteMessagePane(const char* pszPractice);
+    void InvalidateClient();
+    // Repaints the dirty rectangle at once.
+    void UpdateDirty();
+
+    bool m_bReady = false;
+    int m_nTimerID = 0;
+    int m_nPracticeAmmo = 1;
+    Point m_ptLastMouse;
+};

@@ -1,0 +1,184 @@
+// The main frame: menus from one table, the status bar panes and the caption.
+#include "app/MainFrame.h"
+
+#include "app/GameView.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <array>
+
+namespace {
+
+using Handler = void (CGameView::*)();
+
+// One menu line: a popup title starts a popup, an empty text is a separator; a nested popup is
+// opened and closed by its own rows.
+struct MenuRow {
+    enum Kind { Popup, SubPopup, EndSubPopup, Item, Separator } nKind;
+    const char* pszText;
+    int nCommandId;
+    const char* pszPrompt;
+    Handler pfnHandler;
+};
+
+constexpr const char* kNewGamePrompt = "Start New Game";
+
+const std::array<MenuRow, 22> kMenu{{
+    {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
+    {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
+    {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
+    {MenuRow::Item, "Buy &Ten Tickets", 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Item, "&Game Settings", 32798, "Game & Player Settings", &CGameView::OnGameSettings},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
+    {MenuRow::Item, "Buckshot", 32799, "Practice", &CGameView::OnPracticeBuckshot},
+    {MenuRow::Item, "Corks", 32800, "Practice", &CGameView::OnPracticeCorks},
+    {MenuRow::Item, "BBs", 32801, "Practice", &CGameView::OnPracticeBBs},
+    {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
+    {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
+    {MenuRow::Item, "&Contents", 32803, "Open Help", &CGameView::OnHelpContents},
+    {MenuRow::Item, "&How To Play", 32804, "How To Play", &CGameView::OnHowToPlay},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Item, "Other Games", 32810, "More games from the makers of this one", &CGameView::OnOtherGames},
+    {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
+}};
+
+// The counter panes with the texts they start with; each keeps the width of that text.
+struct PaneRow {
+    unsigned nId;
+    const char* pszInitial;
+};
+constexpr std::array<PaneRow, 4> kPanes{{
+    {ID_INDICATOR_HITS, "Hits: 0     "},
+    {ID_INDICATOR_AMMO, "Ammo: 0     "},
+    {ID_INDICATOR_TICKETS, "Tickets: 0     "},
+    {ID_INDICATOR_SCORE, "Score: 0          "},
+}};
+
+// What the message pane shows once a menu has closed.
+constexpr const char* kIdleMessage = " ";
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+{
+    m_pView = new CGameView(this);
+    setCentralWidget(m_pView);
+    CreateMenus();
+    CreateStatusBar();
+    g_pStatusBar = this;
+    SetDocumentTitle(QStringLiteral("Zorbelo"));
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (g_pStatusBar == this)
+        g_pStatusBar = nullptr;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* pPopup = nullptr;
+    QMenu* pOuter = nullptr;
+    for (const MenuRow& row : kMenu) {
+        switch (row.nKind) {
+        case MenuRow::Popup:
+            pPopup = menuBar()->addMenu(QString::fromUtf8(row.pszText));
+            pOuter = nullptr;
+            // As the status bar always has: once a menu closes, the prompt gives way to a blank.
+            connect(pPopup, &QMenu::aboutToHide, this, [this] { SetMessage(kIdleMessage); });
+            break;
+        case MenuRow::SubPopup:
+            pOuter = pPopup;
+            pPopup = pPopup->addMenu(QString::fromUtf8(row.pszText));
+            break;
+        case MenuRow::EndSubPopup:
+            pPopup = pOuter;
+            pOuter = nullptr;
+            break;
+        case MenuRow::Separator:
+            pPopup->addSeparator();
+            break;
+        case MenuRow::Item: {
+            QAction* pAction = pPopup->addAction(QString::fromUtf8(row.pszText));
+            pAction->setStatusTip(QString::fromUtf8(row.pszPrompt));
+            m_actions[row.nCommandId] = pAction;
+            if (row.pfnHandler != nullptr) {
+                const Handler pfn = row.pfnHandler;
+                connect(pAction, &QAction::triggered, m_pView, [this, pfn] { (m_pView->*pfn)(); });
+            } else {
+                connect(pAction, &QAction::triggered, this, &QWidget::close);
+            }
+            break;
+        }
+        }
+    }
+    m_pSoundAction = FindAction(32802);
+    m_pSoundAction->setCheckable(true);
+    m_pSoundAction->setChecked(true);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_pMessagePane = new QLabel(this);
+    m_pMessagePane->setMinimumWidth(1);
+    statusBar()->addWidget(m_pMessagePane, 1);
+    for (const PaneRow& row : kPanes) {
+        auto* pPane = new QLabel(QString::fromUtf8(row.pszInitial), this);
+        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
+        statusBar()->addPermanentWidget(pPane);
+        m_panes[row.nId] = pPane;
+    }
+}
+
+QAction* CMainFrame::FindAction(int nCommandId) const
+{
+    const auto it = m_actions.find(nCommandId);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetMessage(const std::string& strText)
+{
+    m_pMessagePane->setText(QString::fromStdString(strText));
+}
+
+void CMainFrame::SetPaneText(unsigned nPaneId, const std::string& strText)
+{
+    const auto it = m_panes.find(nPaneId);
+    if (it != m_panes.end())
+        it->second->setText(QString::fromStdString(strText));
+}
+
+std::string CMainFrame::GetMessage() const
+{
+    return m_pMessagePane->text().toStdString();
+}
+
+std::string CMainFrame::GetPaneText(unsigned nPaneId) const
+{
+    const auto it = m_panes.find(nPaneId);
+    return it == m_panes.end() ? std::string() : it->second->text().toStdString();
+}
+
+void CMainFrame::SetDocumentTitle(const QString& strTitle)
+{
+    setWindowTitle(strTitle + QStringLiteral(" - ") + QString::fromUtf8(kFrameTitle));
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::ActivationChange)
+        m_pView->OnActivateView(isActiveWindow());
+}

@@ -1,0 +1,49 @@
+// CMainFrame: the program's window with the menu, the gallery view and the status bar.
+#pragma once
+
+#include "platform/StatusBar.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class CGameView;
+class QAction;
+class QLabel;
+
+class CMainFrame : public QMainWindow, public IStatusBar {
+public:
+    // The caption after "Zorbelo - ".
+    static constexpr const char* kFrameTitle = "A Fairground Shooting Gallery";
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    CGameView* GetView() const { return m_pView; }
+    // The check-marked Sound item of the Options menu.
+    QAction* GetSoundAction() const { return m_pSoundAction; }
+    // The action of a menu command id (32795 ...), or null.
+    QAction* FindAction(int nCommandId) const;
+
+    // IStatusBar
+    void SetMessage(const std::string& strText) override;
+    void SetPaneText(unsigned nPaneId, const std::string& strText) override;
+    std::string GetMessage() const;
+    std::string GetPaneText(unsigned nPaneId) const;
+
+    // Sets the caption from the document title: "<title> - <frame title>".
+    void SetDocumentTitle(const QString& strTitle);
+
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    void CreateMenus();
+    void CreateStatusBar();
+
+    CGameView* m_pView = nullptr;
+    QAction* m_pSoundAction = nullptr;
+    QLabel* m_pMessagePane = nullptr;
+    std::map<unsigned, QLabel*> m_panes;
+    std::map<int, QAction*> m_actions;
+};

@@ -1,0 +1,20 @@
+// CAboutDlg: the title picture in a frameless box that any click, Enter or Esc closes.
+#pragma once
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+public:
+    static constexpr unsigned kPictureBitmap = 135;
+    // The box's size in dialog units, used when the picture cannot be loaded.
+    static constexpr int kWidthUnits = 175;
+    static constexpr int kHeightUnits = 126;
+
+    // The parent is the window the box is centred over (the main window).
+    explicit CAboutDlg(QWidget* pParent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+};

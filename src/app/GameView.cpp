@@ -393,6 +393,14 @@ bool CGameView::OfferShot(CBooth& booth, CShot& shot)
 {
     const Rect& R = shot.GetRect();
     const int nType = booth.GetType();
+    // The booths that answer with one value: it is reported (0 for a miss included), a hit plays
+    // the booth's sound and spends the shot.
+    auto Answer = [&](int nValue) {
+        Report(nType, nValue, shot);
+        if (nValue != 0)
+            PlaySound(HitSound(nType));
+        return nValue != 0;
+    };
     switch (nType) {
     case BOOTH_BALLOONS: {
         auto& balloons = static_cast<CBalloonBooth&>(booth);
@@ -405,20 +413,10 @@ bool CGameView::OfferShot(CBooth& booth, CShot& shot)
         });
         return nPopped != 0;
     }
-    case BOOTH_FLAGS: {
-        const int nFlag = static_cast<CFlagsBooth&>(booth).HitTest(R);
-        Report(nType, nFlag, shot);
-        if (nFlag != 0)
-            PlaySound(HitSound(nType));
-        return nFlag != 0;
-    }
-    case BOOTH_DUCK: {
-        const int nHit = static_cast<CDuckPondBooth&>(booth).HitTest(R);
-        Report(nType, nHit, shot);
-        if (nHit != 0)
-            PlaySound(HitSound(nType));
-        return nHit != 0;
-    }
+    case BOOTH_FLAGS:
+        return Answer(static_cast<CFlagsBooth&>(booth).HitTest(R));
+    case BOOTH_DUCK:
+        return Answer(static_cast<CDuckPondBooth&>(booth).HitTest(R));
     case BOOTH_BALLS: {
         auto& balls = static_cast<CBouncingBallsBooth&>(booth);
         bool bAny = false;
@@ -449,20 +447,10 @@ bool CGameView::OfferShot(CBooth& booth, CShot& shot)
         PlaySound(HitSound(nType));
         return true;
     }
-    case BOOTH_LIGHT: {
-        const int nLamp = static_cast<CRedLightBooth&>(booth).HitTest(R);
-        Report(nType, nLamp, shot);
-        if (nLamp != 0)
-            PlaySound(HitSound(nType));
-        return nLamp != 0;
-    }
-    case BOOTH_CLOWNS: {
-        const int nDown = static_cast<CClownBooth&>(booth).HitTest(R);
-        Report(nType, nDown, shot);
-        if (nDown != 0)
-            PlaySound(HitSound(nType));
-        return nDown != 0;
-    }
+    case BOOTH_LIGHT:
+        return Answer(static_cast<CRedLightBooth&>(booth).HitTest(R));
+    case BOOTH_CLOWNS:
+        return Answer(static_cast<CClownBooth&>(booth).HitTest(R));
     default:
         return false;
     }

@@ -4,6 +4,8 @@
 #include "app/GameView.h"
 #include "app/MainFrame.h"
 #include "booths/BoothList.h"
+#include "booths/DuckPondBooth.h"
+#include "booths/RocketBooth.h"
 #include "booths/Shot.h"
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
@@ -30,6 +32,18 @@ int CountShots()
     int n = 0;
     g_pBoothList->ForEach([&](const CBooth* p) { n += p->GetType() == BOOTH_SHOT ? 1 : 0; });
     return n;
+}
+
+// Leaves Duck Pond the only game in play for this player.
+void PlayOnlyDuckPond(CPlayer& player)
+{
+    player.SetBouncingBalls(0);
+    player.SetGreatRace(0);
+    player.SetRedLightGreenLight(0);
+    player.SetFlagsOfTheWorld(0);
+    player.SetClowningAround(0);
+    player.SetRocketToTheStars(0);
+    player.SetBallonFestival(0);
 }
 
 // Closes whatever modal box opens next (the start-up splash, a dialog under test).
@@ -255,4 +269,64 @@ TEST_F(ShellTest, ClosingTheWindowMidGameWithShotsInFlightFreesEverythingOnce)
     View().OnLButtonDown();
     View().OnLButtonDown();
     m_pFrame->close();
+}
+
+TEST_F(ShellTest, AShotIsSpentOnTheFirstBoothItHitsAndOnlyTheTurnsBoothReports)
+{
+    CPlayer& ann = *g_pPlayerList->GetFirst();
+    ann.SetName("Ann");
+    PlayOnlyDuckPond(ann);
+    Command(32795);
+    ASSERT_EQ(g_pGameState->GetGame(), BOOTH_DUCK);
+    View().OnRButtonDown();
+
+    // With muzzle and butt on one point the shot lands where it is fired: on the rocket's body.
+    auto* pRocket = static_cast<CRocketBooth*>(g_pBoothList->FindByType(BOOTH_ROCKET));
+    const int nTop = pRocket->GetRocket()->GetTop();
+    CGun& gun = *g_pStage->GetGun();
+    gun.SetMuzzle(pRocket->GetRocket()->GetLeft() + 20, nTop + 25);
+    gun.SetButt(pRocket->GetRocket()->GetLeft() + 20, nTop + 25);
+    View().OnLButtonDown();
+    Ticks(9);
+    EXPECT_EQ(CountShots(), 0);
+    EXPECT_LT(pRocket->GetRocket()->GetTop(), nTop - 40);  // pushed up, then sinking back
+    EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
+    EXPECT_EQ(g_pGameState->GetHits(), 0);  // the rocket is not the turn's game
+}
+
+TEST_F(ShellTest, AtSharpShooterAShotThatMissesTheDuckLosesTheTurn)
+{
+    CPlayer& ann = *g_pPlayerList->GetFirst();
+    ann.SetName("Ann");
+    ann.SetSkillLevel(2);
+    PlayOnlyDuckPond(ann);
+    Command(32795);
+    View().OnRButtonDown();
+    CGun& gun = *g_pStage->GetGun();
+    gun.SetMuzzle(8, 8);
+    gun.SetButt(8, 8);
+    View().OnLButtonDown();
+    Ticks(9);
+    EXPECT_EQ(g_pGameState->GetMode(), ModePractice);
+    EXPECT_EQ(g_pGameState->GetBoardTitle(), "Game Over!");
+    EXPECT_EQ(g_pPlayerList->GetFirst()->m_nTickets, 0);
+}
+
+TEST_F(ShellTest, AHitOnTheDuckCountsForADuckPondTurn)
+{
+    CPlayer& ann = *g_pPlayerList->GetFirst();
+    ann.SetName("Ann");
+    PlayOnlyDuckPond(ann);
+    Command(32796);
+    View().OnRButtonDown();
+    // Park the shot where the duck will be when it lands: the duck swims 6 pixels a tick.
+    CSprite* pDuck = static_cast<CDuckPondBooth*>(g_pBoothList->FindByType(BOOTH_DUCK))->GetDuck();
+    CGun& gun = *g_pStage->GetGun();
+    const int x = pDuck->GetLeft() + 9 * 6 + 12;
+    gun.SetMuzzle(x, pDuck->GetTop() + 12);
+    gun.SetButt(x, pDuck->GetTop() + 12);
+    View().OnLButtonDown();
+    Ticks(9);
+    EXPECT_EQ(g_pGameState->GetHits(), 1);
+    EXPECT_EQ(pDuck->GetBitmapId(), 147u);
 }

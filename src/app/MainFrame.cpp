@@ -114,8 +114,9 @@ void CMainFrame::CreateMenus()
             pAction->setStatusTip(QString::fromUtf8(row.pszPrompt));
             m_actions[row.nCommandId] = pAction;
             if (row.pfnHandler != nullptr) {
+                CGameView* pView = m_pView;
                 const Handler pfn = row.pfnHandler;
-                connect(pAction, &QAction::triggered, m_pView, [this, pfn] { (m_pView->*pfn)(); });
+                connect(pAction, &QAction::triggered, pView, [pView, pfn] { (pView->*pfn)(); });
             } else {
                 connect(pAction, &QAction::triggered, this, &QWidget::close);
             }

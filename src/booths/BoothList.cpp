@@ -1,63 +1,13 @@
-// The booth list and its shared cursor.
+// The booth list: what it deletes and how it finds a booth by type.
 #include "booths/BoothList.h"
 
 #include "booths/Booth.h"
-
-#include <algorithm>
-#include <new>
 
 CBoothList* g_pBoothList = nullptr;
 
 CBoothList::~CBoothList()
 {
     DeleteAll();
-}
-
-bool CBoothList::AddHead(CBooth* pBooth)
-{
-    try {
-        m_list.push_front(pBooth);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
-bool CBoothList::AddTail(CBooth* pBooth)
-{
-    try {
-        m_list.push_back(pBooth);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
-CBooth* CBoothList::GetFirst()
-{
-    if (m_list.empty())
-        return nullptr;
-    m_pos = m_list.begin();
-    return *m_pos++;
-}
-
-CBooth* CBoothList::GetNext()
-{
-    if (m_pos == m_list.end())
-        return nullptr;
-    return *m_pos++;
-}
-
-void CBoothList::RemoveBooth(CBooth* pBooth)
-{
-    const auto it = std::find(m_list.begin(), m_list.end(), pBooth);
-    if (it == m_list.end())
-        return;
-    // The cursor only ever points past the element just returned, so it never sits on the link
-    // being removed during a walk; if it does (a booth removed outside a walk), step past it.
-    if (m_pos == it)
-        ++m_pos;
-    m_list.erase(it);
 }
 
 void CBoothList::DeleteAll()
@@ -67,8 +17,7 @@ void CBoothList::DeleteAll()
         if (p->GetType() != BOOTH_PRIZE_SHOW)
             delete p;
     }
-    m_list.clear();
-    m_pos = m_list.end();
+    Clear();
 }
 
 CBooth* CBoothList::FindByType(int nType)
@@ -78,9 +27,4 @@ CBooth* CBoothList::FindByType(int nType)
             return p;
     }
     return nullptr;
-}
-
-bool CBoothList::Contains(const CBooth* pBooth) const
-{
-    return std::find(m_list.begin(), m_list.end(), pBooth) != m_list.end();
 }

@@ -1,5 +1,6 @@
 target_sources(zorbelo_core PRIVATE
   platform/BitmapResource.cpp
+  platform/CursorList.h
   platform/DataFiles.cpp
   platform/Random.cpp
   platform/Rect.cpp

@@ -3,6 +3,7 @@
 
 #include "graphics/Blit.h"
 #include "graphics/Sprite.h"
+#include "platform/Random.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -61,6 +62,39 @@ TEST_F(BalloonBoothTest, OneBalloonIsLaunchedPerTickUntilFourAreInTheAir)
         EXPECT_EQ(p->m_nState, 0);
         EXPECT_FALSE(g_pSpriteList->Contains(p));
     }
+}
+
+TEST_F(BalloonBoothTest, ANewBalloonDrawsItsPlaceThenItsColourAndEveryBalloonThenRisesInListOrder)
+{
+    // Red, green, blue, purple, yellow, salmon, brown, pink by the colour draw.
+    constexpr unsigned kWhole[] = {165, 163, 161, 159, 167, 171, 173, 169};
+    constexpr unsigned kSeed = 4242;
+    SeedRandom(kSeed);
+    const int x1 = (Random() & 63) + 3;
+    const unsigned nColour1 = kWhole[Random() & 7];
+    const int nRise1 = Random() & 7;
+    const int x2 = (Random() & 63) + 3;
+    const unsigned nColour2 = kWhole[Random() & 7];
+    const int nRise1Again = Random() & 7;
+    const int nRise2 = Random() & 7;
+    ASSERT_TRUE(x1 != x2 || nColour1 != nColour2) << "pick a seed that tells the balloons apart";
+
+    SeedRandom(kSeed);
+    m_booth.Animate();
+    std::vector<CSprite*> v = Balloons(m_booth);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->GetBitmapId(), nColour1);
+    EXPECT_EQ(v[0]->GetLeft(), x1);
+    EXPECT_EQ(v[0]->GetTop(), 210 - nRise1);
+
+    // The new balloon is appended, launched before the rise, and rises on its first tick too.
+    m_booth.Animate();
+    v = Balloons(m_booth);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0]->GetTop(), 210 - nRise1 - nRise1Again);
+    EXPECT_EQ(v[1]->GetBitmapId(), nColour2);
+    EXPECT_EQ(v[1]->GetLeft(), x2);
+    EXPECT_EQ(v[1]->GetTop(), 210 - nRise2);
 }
 
 TEST_F(BalloonBoothTest, BalloonsRiseUpToSevenPixelsATickAndAreReplacedOnceOutOfTheTop)

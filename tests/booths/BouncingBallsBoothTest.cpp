@@ -78,6 +78,27 @@ TEST_F(BouncingBallsTest, BallsStayInsideTheStripOverManyTicksAndHits)
     }
 }
 
+TEST_F(BouncingBallsTest, BouncesDrawNewSpeedsBallByBallHorizontalBeforeVertical)
+{
+    // Every ball in the bottom-right corner, moving right and down: all six axes bounce this tick.
+    for (int i = 0; i < 3; ++i)
+        Sprite(i).SetPosition(kX + 190, kY + 15);
+    constexpr unsigned kDrawSeed = 99;
+    SeedRandom(kDrawSeed);
+    int anSpeed[6];
+    for (int& n : anSpeed)
+        n = (Random() & 14) | 1;
+    SeedRandom(kDrawSeed);
+    Tick(1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Sprite(i).GetRect(), (Rect{kX + 190, kY + 15, kX + 205, kY + 30})) << "ball " << i;
+        EXPECT_EQ(Ball(i).nDirX, 0) << "ball " << i;
+        EXPECT_EQ(Ball(i).nDirY, 0) << "ball " << i;
+        EXPECT_EQ(Ball(i).nSpeedX, anSpeed[2 * i]) << "ball " << i;
+        EXPECT_EQ(Ball(i).nSpeedY, anSpeed[2 * i + 1]) << "ball " << i;
+    }
+}
+
 TEST_F(BouncingBallsTest, BallBouncesOnlyWhenItsStepWouldCrossTheRightEdge)
 {
     const int nSpeed = Ball(0).nSpeedX;

@@ -2,6 +2,7 @@
 #include "booths/GreatRaceBooth.h"
 
 #include "graphics/Sprite.h"
+#include "platform/Random.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -104,6 +105,27 @@ TEST_F(GreatRaceBoothTest, AComputerRacerReachingTheFinishEndsTheRaceAndThePlaye
     const CGreatRaceBooth::ShotResult result = m_booth.OnShot(ShotAt(*m_booth.GetRacer(2)));
     EXPECT_TRUE(result.bMoved);
     EXPECT_EQ(m_booth.GetChosenRacer(), m_booth.GetRacer(2));
+}
+
+TEST_F(GreatRaceBoothTest, TheComputerRacersCreepInLaneOrderOneDrawEach)
+{
+    m_booth.OnShot(ShotAt(*m_booth.GetRacer(1)));
+    // A seed whose first two steps differ, so the lane order shows.
+    unsigned nSeed = 1;
+    int nFirst = 0;
+    int nSecond = 0;
+    for (;; ++nSeed) {
+        SeedRandom(nSeed);
+        nFirst = Random() & 3;
+        nSecond = Random() & 3;
+        if (nFirst != nSecond)
+            break;
+    }
+    SeedRandom(nSeed);
+    m_booth.Animate();
+    EXPECT_EQ(m_booth.GetRacer(0)->GetLeft(), kX + nFirst);
+    EXPECT_EQ(m_booth.GetRacer(1)->GetLeft(), kX + 20) << "the player's racer moves only when shot";
+    EXPECT_EQ(m_booth.GetRacer(2)->GetLeft(), kX + nSecond);
 }
 
 TEST_F(GreatRaceBoothTest, AShotOverTwoLanesCountsForTheUpperRacer)

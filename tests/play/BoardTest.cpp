@@ -142,6 +142,11 @@ TEST(Board, WhenTheFirstOfTwoPlayersRunsOutTheTitleNamesThemAndTheBodyIsTheSecon
     w.State().NextTurn(1);
     PlayTurn(w, ModeWon);  // Ann wins: Bea is next
     EXPECT_EQ(w.State().GetBoardTitle(), "Ann Wins!");
+    EXPECT_EQ(w.State().GetBoardBottomLine(), "");
+    Changes won = BoardChanges(*w.State().GetBoardSprite());
+    EXPECT_EQ(won.title, std::set<QRgb>{kAnn}) << "the result speaks in the winner's colour";
+    EXPECT_EQ(won.body, std::set<QRgb>{kBea});
+    EXPECT_EQ(won.bottom, kNone);
     PlayTurn(w, ModeWon);  // Bea wins: Ann is next
     EXPECT_EQ(w.State().GetBoardTitle(), "Bea Wins!");
     PlayTurn(w, ModeLost);  // Ann loses her only ticket
@@ -262,4 +267,27 @@ TEST(Board, NamesOfTenCharactersInAnyScriptStayInsideTheirRectangles)
         EXPECT_FALSE(c.bOutside);
         EXPECT_FALSE(c.title.empty()) << "the title was drawn";
     }
+}
+
+TEST(Board, APlayerWhoLosesWithTicketsLeftIsNamedInTheTitleWithNoTallyAndNoBouncingPrizes)
+{
+    PlayWorld w;
+    w.Player(0).SetName("Ann");
+    w.Player(1).SetName("Bea");
+    w.State().NextTurn(2);
+    PlayTurn(w, ModeWon);   // Ann wins a prize
+    PlayTurn(w, ModeLost);  // Bea loses one of her two tickets: Ann is next
+    const CGameState& s = w.State();
+    EXPECT_EQ(s.GetBoardTitle(), "Bea Loses!");
+    EXPECT_EQ(s.GetBoardBottomLine(), "");
+    EXPECT_EQ(s.GetBoardBody(), "Ann\n" + s.GetGoalText());
+    EXPECT_FALSE(w.Player(1).GetPrizeShow()->IsRunning());
+    EXPECT_FALSE(w.Player(0).GetPrizeShow()->IsRunning());
+    EXPECT_EQ(s.GetPrizeSprite()->GetBitmapId(), w.Player(0).GetPrizeBitmap());
+
+    const Changes c = BoardChanges(*s.GetBoardSprite());
+    EXPECT_FALSE(c.bOutside);
+    EXPECT_EQ(c.title, std::set<QRgb>{kBea});
+    EXPECT_EQ(c.body, std::set<QRgb>{kAnn});
+    EXPECT_EQ(c.bottom, kNone);
 }

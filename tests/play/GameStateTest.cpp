@@ -75,6 +75,13 @@ TEST(GameState, EachReportCountsByTheRuleOfTheGameAndTheSkillEntry)
         {"clowns add the clowns knocked down", 9, 0, 0, {3, 0, 2}, {1, 1, 1}, 5, ModePlaying},
         {"clowns at trick shot too", 9, 3, 0, {1}, {1}, 1, ModePlaying},
         {"a skill entry of 7 plays as kids", 4, 7, 0, {1, 0, 1}, {1, 1, 1}, 2, ModePlaying},
+        {"balloons, sharp shooter: any colour", 2, 2, 0, {150, 151}, {1, 1}, 2, ModePlaying},
+        {"duck, rookie: misses nothing", 4, 1, 0, {0, 1, 0}, {1, 1, 1}, 1, ModePlaying},
+        {"lights, sharp shooter: misses nothing", 8, 2, 0, {178, 0, 179}, {1, 1, 1}, 2, ModePlaying},
+        // The goal variant belongs to balloons and balls only; a leftover one changes no other game.
+        {"flags, trick shot with a leftover variant: still the same flag", 3, 3, 1, {132, 133}, {1, 1}, 1, ModeLost},
+        {"lights, trick shot with a leftover variant: still the same light", 8, 3, 1, {178, 179}, {1, 0}, 1, ModeLost},
+        {"duck, trick shot with a leftover variant: a miss still loses", 4, 3, 1, {1, 0}, {1, 0}, 1, ModeLost},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
@@ -159,6 +166,7 @@ TEST(GameState, TheTurnIsLostEarlyWhenTheShotsLeftTimesTheGamesFactorCannotReach
     const std::vector<Case> cases{
         {2, 1, 0, 4}, {3, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, 0, 1},
         {5, 1, 1, 3},  // a variant left over from an earlier trick shot goal counts at every entry
+        {2, 1, 1, 4}, {3, 1, 1, 1},  // the variant widens only the balls' factor
         {8, 1, 0, 1}, {9, 1, 0, 4}, {6, 2, 0, 0}, {7, 2, 0, 0},
     };
     for (const Case& c : cases) {

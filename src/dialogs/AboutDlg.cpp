@@ -4,6 +4,7 @@
 #include "dialogs/DialogUnits.h"
 #include "graphics/Sprite.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -48,4 +49,14 @@ void CAboutDlg::mouseDoubleClickEvent(QMouseEvent* pEvent)
         return;
     }
     QDialog::mouseDoubleClickEvent(pEvent);
+}
+
+void CAboutDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    // The box has no button to be the default one, so Enter is taken here; Esc is the dialog's.
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
 }

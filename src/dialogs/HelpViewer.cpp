@@ -4,8 +4,9 @@
 #include "platform/DataFiles.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QPointer>
-#include <QScrollBar>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -70,9 +71,24 @@ CHelpViewer::CHelpViewer(QWidget* pParent) : QDialog(pParent)
     // Links are handled here: anchors of the file itself only, nothing outside it is opened.
     m_pBrowser->setOpenLinks(false);
     m_pBrowser->setOpenExternalLinks(false);
+    m_pBrowser->document()->setDocumentMargin(10);
+
+    auto* pContents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* pClose = new QPushButton(QStringLiteral("Close"), this);
+    pContents->setAutoDefault(false);
+    pClose->setAutoDefault(false);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(pContents);
+    pButtons->addStretch(1);
+    pButtons->addWidget(pClose);
+
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(m_pBrowser);
+    pLayout->setContentsMargins(6, 6, 6, 6);
+    pLayout->addWidget(m_pBrowser, 1);
+    pLayout->addLayout(pButtons);
+
+    connect(pContents, &QPushButton::clicked, this, [this] { ShowContext(HELP_CONTENTS); });
+    connect(pClose, &QPushButton::clicked, this, &QDialog::close);
 
     connect(m_pBrowser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { OnAnchorClicked(url); });

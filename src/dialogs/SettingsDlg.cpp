@@ -2,13 +2,13 @@
 // each player's settings sound while they are edited.
 #include "dialogs/SettingsDlg.h"
 
+#include "booths/BoothTypes.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/PictureButton.h"
 #include "graphics/Sprite.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
 
-#include <QBitmap>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -60,28 +60,22 @@ constexpr ButtonSpec kAmmoButtons[] = {
     {"BB's", {25, 216, 50, 10}},
 };
 
-// In the order of the player's game flags.
+// The game boxes in the order of the player's game flags, each with its booth type.
 struct GameBoxSpec {
     const char* pszText;
     UnitRect rect;
-    int (CPlayer::*pGet)() const;
-    void (CPlayer::*pSet)(int);
+    int nGame;
 };
 
 constexpr GameBoxSpec kGameBoxes[CSettingsDlg::kGameCount] = {
-    {"Duck Pond", {125, 105, 85, 10}, &CPlayer::GetDuckPond, &CPlayer::SetDuckPond},
-    {"Bouncing Balls", {125, 120, 85, 10}, &CPlayer::GetBouncingBalls, &CPlayer::SetBouncingBalls},
-    {"The Great Race", {125, 136, 85, 10}, &CPlayer::GetGreatRace, &CPlayer::SetGreatRace},
-    {"Red Light Green Light", {125, 150, 85, 10}, &CPlayer::GetRedLightGreenLight,
-     &CPlayer::SetRedLightGreenLight},
-    {"Flags Of The World", {125, 165, 85, 10}, &CPlayer::GetFlagsOfTheWorld,
-     &CPlayer::SetFlagsOfTheWorld},
-    {"Clowning Around", {125, 180, 85, 10}, &CPlayer::GetClowningAround,
-     &CPlayer::SetClowningAround},
-    {"Rocket To The Stars", {125, 195, 85, 10}, &CPlayer::GetRocketToTheStars,
-     &CPlayer::SetRocketToTheStars},
-    {"Ballon Festival", {125, 211, 85, 10}, &CPlayer::GetBallonFestival,
-     &CPlayer::SetBallonFestival},
+    {"Duck Pond", {125, 105, 85, 10}, BOOTH_DUCK},
+    {"Bouncing Balls", {125, 120, 85, 10}, BOOTH_BALLS},
+    {"The Great Race", {125, 136, 85, 10}, BOOTH_RACE},
+    {"Red Light Green Light", {125, 150, 85, 10}, BOOTH_LIGHT},
+    {"Flags Of The World", {125, 165, 85, 10}, BOOTH_FLAGS},
+    {"Clowning Around", {125, 180, 85, 10}, BOOTH_CLOWNS},
+    {"Rocket To The Stars", {125, 195, 85, 10}, BOOTH_ROCKET},
+    {"Ballon Festival", {125, 211, 85, 10}, BOOTH_BALLOONS},
 };
 
 // Room kept between a control and the edge of what holds it, in dialog units.
@@ -102,14 +96,29 @@ void Place(QWidget* pWidget, const CDialogUnits& du, const UnitRect& r, int nRig
     pWidget->setGeometry(rect);
 }
 
-// The picture with its black pixels made transparent.
+// The picture with its pure black pixels made transparent.
 QPixmap TabPicture(const CSprite& sprite)
 {
-    QPixmap pixmap = QPixmap::fromImage(sprite.Image());
-    if (!pixmap.isNull())
-        pixmap.setMask(QBitmap::fromImage(
-            sprite.Image().createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));
-    return pixmap;
+    QImage image = sprite.Image().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* pPixel = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((pPixel[x] & 0x00ffffff) == 0)
+                pPixel[x] = 0;
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// Only the selected button of a radio group (the first when none is) is reached with Tab.
+void SetGroupTabStop(QButtonGroup* pGroup)
+{
+    const QList<QAbstractButton*> buttons = pGroup->buttons();
+    QAbstractButton* pStop = pGroup->checkedButton();
+    if (pStop == nullptr && !buttons.isEmpty())
+        pStop = buttons.front();
+    for (QAbstractButton* pButton : buttons)
+        pButton->setFocusPolicy(pButton == pStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace
@@ -163,6 +172,12 @@ void CSettingsDlg::CreateControls()
         m_pAmmo[i] = new QRadioButton(QString::fromUtf8(kAmmoButtons[i].pszText), this);
         m_pAmmoButtons->addButton(m_pAmmo[i], static_cast<int>(i));
     }
+    // Each radio group is one tab stop, its selected button, as the arrow keys move from there.
+    for (QButtonGroup* pGroup : {m_pSkillButtons, m_pAmmoButtons}) {
+        for (QAbstractButton* pButton : pGroup->buttons())
+            connect(pButton, &QAbstractButton::toggled, this, [pGroup] { SetGroupTabStop(pGroup); });
+        SetGroupTabStop(pGroup);
+    }
     for (std::size_t i = 0; i < m_pGameBoxes.size(); ++i)
         m_pGameBoxes[i] = new QCheckBox(QString::fromUtf8(kGameBoxes[i].pszText), this);
 
@@ -170,9 +185,11 @@ void CSettingsDlg::CreateControls()
     m_pOkButton = new CPictureButton(this);
     m_pOkButton->setDefault(true);
 
-    // Tab stops: the name, the two skill-change boxes, each radio group once, then the games.
+    // Tab order: the name, the two skill-change boxes, the skill group, the ammunition group,
+    // then the games.
     QWidget* const tabStops[] = {m_pName, m_pIncreaseSkill, m_pDecreaseSkill, m_pSkill[0],
-                                 m_pAmmo[0], m_pGameBoxes[0], m_pGameBoxes[1], m_pGameBoxes[2],
+                                 m_pSkill[1], m_pSkill[2], m_pSkill[3], m_pAmmo[0], m_pAmmo[1],
+                                 m_pAmmo[2], m_pGameBoxes[0], m_pGameBoxes[1], m_pGameBoxes[2],
                                  m_pGameBoxes[3], m_pGameBoxes[4], m_pGameBoxes[5], m_pGameBoxes[6],
                                  m_pGameBoxes[7]};
     for (std::size_t i = 1; i < std::size(tabStops); ++i)
@@ -237,7 +254,7 @@ void CSettingsDlg::LoadFrom(const CPlayer& player)
     m_nSkillLevel = player.GetSkillLevel();
     m_nAmmunition = player.GetAmmunition();
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
-        m_bGames[i] = (player.*kGameBoxes[i].pGet)() != 0;
+        m_bGames[i] = player.IsGameInPlay(kGameBoxes[i].nGame);
 }
 
 void CSettingsDlg::StoreInto(CPlayer& player) const
@@ -250,7 +267,7 @@ void CSettingsDlg::StoreInto(CPlayer& player) const
     if (m_nAmmunition >= 0)
         player.SetAmmunition(m_nAmmunition);
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
-        (player.*kGameBoxes[i].pSet)(m_bGames[i]);
+        player.SetGameInPlay(kGameBoxes[i].nGame, m_bGames[i]);
 }
 
 void CSettingsDlg::ExchangeData(bool bFromControls)

@@ -28,13 +28,14 @@ struct MenuRow {
 
 constexpr const char* kNewGamePrompt = "Start New Game";
 
-const std::array<MenuRow, 22> kMenu{{
+const std::array<MenuRow, 23> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
     {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
     {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
     {MenuRow::Item, "Buy &Ten Tickets", 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Game Settings", 32798, "Game & Player Settings", &CGameView::OnGameSettings},
+    // The prompt is shown as it is written, both ampersands included.
+    {MenuRow::Item, "&Game Settings", 32798, "Game && Player Settings", &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
     {MenuRow::Item, "Buckshot", 32799, "Practice", &CGameView::OnPracticeBuckshot},
@@ -50,6 +51,7 @@ const std::array<MenuRow, 22> kMenu{{
     {MenuRow::Item, "&How To Play", 32804, "How To Play", &CGameView::OnHowToPlay},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "Other Games", 32810, "More games from the makers of this one", &CGameView::OnOtherGames},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
 }};
 

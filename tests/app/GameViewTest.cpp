@@ -4,6 +4,7 @@
 #include "app/GameView.h"
 #include "app/MainFrame.h"
 #include "booths/BoothList.h"
+#include "booths/ClownBooth.h"
 #include "booths/DuckPondBooth.h"
 #include "booths/RocketBooth.h"
 #include "booths/Shot.h"
@@ -18,12 +19,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,29 @@ void PlayOnlyDuckPond(CPlayer& player)
     player.SetClowningAround(0);
     player.SetRocketToTheStars(0);
     player.SetBallonFestival(0);
+}
+
+// The shots in flight, in list order.
+std::vector<CShot*> Shots()
+{
+    std::vector<CShot*> shots;
+    g_pBoothList->ForEach([&](CBooth* p) {
+        if (p->GetType() == BOOTH_SHOT)
+            shots.push_back(static_cast<CShot*>(p));
+    });
+    return shots;
+}
+
+CSprite& Duck()
+{
+    return *static_cast<CDuckPondBooth*>(g_pBoothList->FindByType(BOOTH_DUCK))->GetDuck();
+}
+
+// Muzzle and butt on one point: the shot stays where it is fired and lands there.
+void ParkGun(int x, int y)
+{
+    g_pStage->GetGun()->SetMuzzle(x, y);
+    g_pStage->GetGun()->SetButt(x, y);
 }
 
 // Closes whatever modal box opens next (the start-up splash, a dialog under test).
@@ -329,4 +357,252 @@ TEST_F(ShellTest, AHitOnTheDuckCountsForADuckPondTurn)
     Ticks(9);
     EXPECT_EQ(g_pGameState->GetHits(), 1);
     EXPECT_EQ(pDuck->GetBitmapId(), 147u);
+}
+
+TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
+{
+    // "-" is a separator; a nested popup lists its items after "&Practice >".
+    struct Row {
+        const char* pszText;
+        const char* pszPrompt;
+    };
+    auto Flatten = [](QMenu* pMenu) {
+        std::vector<std::pair<std::string, std::string>> rows;
+        std::function<void(QMenu*, const std::string&)> walk = [&](QMenu* pM, const std::string& strIndent) {
+            for (QAction* pAction : pM->actions()) {
+                if (pAction->isSeparator()) {
+                    rows.emplace_back(strIndent + "-", "");
+                } else if (pAction->menu() != nullptr) {
+                    rows.emplace_back(strIndent + pAction->text().toStdString() + " >", "");
+                    walk(pAction->menu(), strIndent + "  ");
+                } else {
+                    rows.emplace_back(strIndent + pAction->text().toStdString(),
+                                      pAction->statusTip().toStdString());
+                }
+            }
+        };
+        walk(pMenu, "");
+        return rows;
+    };
+    const std::vector<std::pair<std::string, std::vector<Row>>> expected{
+        {"&Options",
+         {{"Buy &One Ticket", "Start New Game"},
+          {"Buy &Five Tickets", "Start New Game"},
+          {"Buy &Ten Tickets", "Start New Game"},
+          {"-", ""},
+          {"&Game Settings", "Game && Player Settings"},
+          {"-", ""},
+          {"&Practice >", ""},
+          {"  Buckshot", "Practice"},
+          {"  Corks", "Practice"},
+          {"  BBs", "Practice"},
+          {"-", ""},
+          {"&Sound", "Toggle Sound"},
+          {"-", ""},
+          {"&Exit", nullptr}}},
+        {"&Help",
+         {{"&Contents", "Open Help"},
+          {"&How To Play", "How To Play"},
+          {"-", ""},
+          {"Other Games", nullptr},
+          {"-", ""},
+          {"&About Zorbelo", "About Zorbelo"}}},
+    };
+    const QList<QAction*> popups = m_pFrame->menuBar()->actions();
+    ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [strTitle, rows] = expected[i];
+        QAction* pPopup = popups[static_cast<qsizetype>(i)];
+        EXPECT_EQ(pPopup->text().toStdString(), strTitle);
+        ASSERT_NE(pPopup->menu(), nullptr);
+        const auto actual = Flatten(pPopup->menu());
+        ASSERT_EQ(actual.size(), rows.size()) << strTitle;
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            EXPECT_EQ(actual[j].first, rows[j].pszText) << strTitle << " row " << j;
+            if (rows[j].pszPrompt != nullptr) {  // the wording of these two is the game's own
+                EXPECT_EQ(actual[j].second, rows[j].pszPrompt) << rows[j].pszText;
+            }
+        }
+    }
+}
+
+TEST_F(ShellTest, ClosingAMenuDuringATurnBlanksTheMessagePaneUntilTheGameWritesItAgain)
+{
+    Command(32796);
+    View().OnRButtonDown();
+    ASSERT_EQ(m_pFrame->GetMessage(), g_pGameState->GetGoalText());
+    QMenu* pOptions = m_pFrame->menuBar()->actions().front()->menu();
+    pOptions->popup(m_pFrame->mapToGlobal(QPoint(0, 0)));
+    pOptions->hide();
+    EXPECT_EQ(m_pFrame->GetMessage(), " ");
+    Ticks(3);
+    EXPECT_EQ(m_pFrame->GetMessage(), " ") << "nothing but a write of the game brings the goal back";
+}
+
+TEST_F(ShellTest, AfterGameSettingsTheMessagePaneFollowsTheMode)
+{
+    struct Case {
+        const char* pszWhen;
+        std::function<void()> setUp;
+        std::function<std::string()> expected;
+    };
+    const Case cases[] = {
+        {"practice", [] {}, [] { return std::string("Practice"); }},
+        {"a turn waiting", [this] { Command(32795); },
+         [] { return std::string("Right button to start, left to shoot."); }},
+        {"a turn played",
+         [this] {
+             Command(32795);
+             View().OnRButtonDown();
+         },
+         [] { return g_pGameState->GetGoalText(); }},
+        {"game over",
+         [this] {
+             Command(32795);
+             View().OnRButtonDown();
+             ParkGun(8, 8);
+             for (int nGuard = 0; g_pGameState->GetMode() == ModePlaying && nGuard < 40; ++nGuard) {
+                 View().OnLButtonDown();
+                 Ticks(10);
+             }
+         },
+         [] { return std::string("Try Again."); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhen);
+        Command(32800);
+        c.setUp();
+        CloseNextModal();
+        Command(32798);
+        EXPECT_EQ(m_pFrame->GetMessage(), c.expected());
+    }
+}
+
+TEST_F(ShellTest, TheAboutCommandStopsTheGalleryWhileTheBoxIsOpen)
+{
+    bool bTimerWhileOpen = true;
+    bool bBoxShown = false;
+    QTimer::singleShot(0, [&] {
+        bTimerWhileOpen = View().IsTimerRunning();
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            bBoxShown = true;
+            w->close();
+        }
+    });
+    Command(32805);
+    EXPECT_TRUE(bBoxShown);
+    EXPECT_FALSE(bTimerWhileOpen);
+    EXPECT_TRUE(View().IsTimerRunning());
+}
+
+// The tick's walk and the shot walk share the booth list's cursor: a shot spent on the head
+// booth leaves the cursor on the next one, so every booth after it steps twice in that tick.
+TEST_F(ShellTest, AShotSpentOnABoothMakesTheBoothsAfterItStepAgainInThatTick)
+{
+    Command(32800);
+    auto* pClowns = static_cast<CClownBooth*>(g_pBoothList->FindByType(BOOTH_CLOWNS));
+    ASSERT_EQ(g_pBoothList->GetFirst(), pClowns);
+    const CSprite* pClown = pClowns->GetClowns().GetFirst();
+    ASSERT_NE(pClown, nullptr);
+    const CSprite& board = *pClowns->GetBoard();
+    ParkGun(board.GetLeft() + (pClown->GetLeft() + pClown->GetRight()) / 2,
+            board.GetTop() + (pClown->GetTop() + pClown->GetBottom()) / 2);
+
+    int x = Duck().GetLeft();
+    Ticks(1);
+    const int nStep = Duck().GetLeft() - x;
+    ASSERT_GT(nStep, 0);
+    View().OnLButtonDown();
+    Ticks(8);
+    ASSERT_EQ(CountShots(), 1);
+    x = Duck().GetLeft();
+    Ticks(1);  // the shot lands on a clown
+    EXPECT_EQ(CountShots(), 0);
+    EXPECT_EQ(pClown->GetBitmapId(), static_cast<unsigned>(CClownBooth::CLOWN_DOWN));
+    EXPECT_EQ(Duck().GetLeft() - x, 2 * nStep);
+}
+
+// A shot that hits nothing walks the cursor to the end of the list, so the tick stops there:
+// a second shot behind it does not move in that tick and lands one tick late.
+TEST_F(ShellTest, AShotThatHitsNothingEndsThatTicksWalk)
+{
+    Command(32800);
+    ParkGun(8, 8);
+    View().OnLButtonDown();
+    int x = Duck().GetLeft();
+    Ticks(1);
+    const int nStep = Duck().GetLeft() - x;
+    View().OnLButtonDown();
+    x = Duck().GetLeft();
+    Ticks(8);  // the first shot lands in the last of these
+    ASSERT_EQ(CountShots(), 1);
+    EXPECT_EQ(Duck().GetLeft() - x, 8 * nStep) << "the booths before the shots step once a tick";
+    Ticks(1);  // the second shot's ninth tick had it stepped every time
+    EXPECT_EQ(CountShots(), 1);
+    Ticks(1);
+    EXPECT_EQ(CountShots(), 0);
+}
+
+// After a verdict the tick's walk starts over from the head: every booth steps again.
+TEST_F(ShellTest, AShotThatDecidesTheTurnStartsTheWalkOverFromTheHead)
+{
+    CPlayer& ann = *g_pPlayerList->GetFirst();
+    ann.SetName("Ann");
+    ann.SetSkillLevel(2);
+    PlayOnlyDuckPond(ann);
+    Command(32795);
+    View().OnRButtonDown();
+    ParkGun(8, 8);
+    int x = Duck().GetLeft();
+    Ticks(1);
+    const int nStep = Duck().GetLeft() - x;
+    ASSERT_GT(nStep, 0);
+    View().OnLButtonDown();
+    Ticks(8);
+    x = Duck().GetLeft();
+    Ticks(1);  // the miss loses the only turn
+    ASSERT_EQ(g_pGameState->GetMode(), ModePractice);
+    EXPECT_EQ(Duck().GetLeft() - x, 2 * nStep);
+}
+
+// The view stamps each shot with the turn it was fired in; landing in a later turn it counts for
+// nobody, not for the next player.
+TEST_F(ShellTest, AShotOfTheLastTurnLandingInTheNextPlayersTurnCountsForNobody)
+{
+    CPlayer& ann = *g_pPlayerList->GetFirst();
+    ann.SetName("Ann");
+    ann.SetSkillLevel(2);  // one miss loses the turn
+    PlayOnlyDuckPond(ann);
+    CPlayer& bob = *g_pPlayerList->GetNext();
+    bob.SetName("Bob");
+    PlayOnlyDuckPond(bob);
+    Command(32795);
+    View().OnRButtonDown();
+    ASSERT_EQ(g_pGameState->GetPlayer(), &ann);
+
+    ParkGun(8, 8);
+    View().OnLButtonDown();  // the miss
+    Ticks(1);
+    View().OnLButtonDown();  // still in the air when Ann's turn is lost
+    CShot* pLate = Shots().back();
+    EXPECT_TRUE(pLate->m_bPaid);
+    EXPECT_EQ(pLate->m_nTurn, g_pGameState->GetTurn());
+    Ticks(8);
+    ASSERT_EQ(g_pGameState->GetPlayer(), &bob);
+    ASSERT_EQ(g_pGameState->GetMode(), ModeReady);
+    ASSERT_EQ(CountShots(), 1);
+
+    View().OnRButtonDown();
+    ASSERT_EQ(g_pGameState->GetMode(), ModePlaying);
+    const int nAmmo = g_pGameState->GetAmmo();
+    // Over the duck's middle: the duck steps less than half its width before the shot lands.
+    CSprite& shot = *pLate->GetSprite();
+    shot.SetPosition((Duck().GetLeft() + Duck().GetRight() - shot.GetWidth()) / 2,
+                     (Duck().GetTop() + Duck().GetBottom() - shot.GetHeight()) / 2);
+    Ticks(1);
+    ASSERT_EQ(CountShots(), 0);
+    EXPECT_EQ(Duck().GetBitmapId(), 147u) << "the shot did reach the duck";
+    EXPECT_EQ(g_pGameState->GetHits(), 0);
+    EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo);
+    EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
 }

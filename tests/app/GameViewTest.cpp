@@ -1,8 +1,6 @@
 // The window shell driven as a player drives it: start-up, tickets, turns, shots, practice,
 // resizing and the Sound command, on the real frame and view (offscreen).
-#include "app/GameDoc.h"
-#include "app/GameView.h"
-#include "app/MainFrame.h"
+#include "app/ShellFixture.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
 #include "booths/DuckPondBooth.h"
@@ -74,49 +72,13 @@ void ParkGun(int x, int y)
     g_pStage->GetGun()->SetButt(x, y);
 }
 
-// Closes whatever modal box opens next (the start-up splash, a dialog under test).
-void CloseNextModal()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-    });
-}
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public ShellFixture {
 protected:
-    ShellTest()
-    {
-        m_pDoc = std::make_unique<CGameDoc>(7);
-        m_pFrame = std::make_unique<CMainFrame>();
-        m_pFrame->resize(800, 600);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        CloseNextModal();
-        View().OnInitialUpdate();  // the splash, closed at once
-    }
-
-    ~ShellTest() override
-    {
-        m_pFrame.reset();  // the frame and its view go before the world
-        m_pDoc.reset();
-    }
-
-    CGameView& View() { return *m_pFrame->GetView(); }
-    void Command(int nId) { m_pFrame->FindAction(nId)->trigger(); }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            View().OnTimer();
-    }
     // Aims at a corner of the window, far from every booth.
     void AimAway()
     {
         View().OnMouseMove(6, 6);
     }
-
-    std::unique_ptr<CGameDoc> m_pDoc;
-    std::unique_ptr<CMainFrame> m_pFrame;
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 // A monkey at the window: thousands of seeded random player actions on the real frame and view,
 // with the rules that must hold after every one of them, and whole games played to the end.
-#include "app/GameDoc.h"
-#include "app/GameView.h"
-#include "app/MainFrame.h"
+#include "app/ShellFixture.h"
 #include "booths/BoothList.h"
 #include "booths/DuckPondBooth.h"
 #include "booths/PrizeShow.h"
@@ -115,43 +113,14 @@ void SendKey(QWidget& view, int nKey)
     QApplication::sendEvent(&view, &event);
 }
 
-// Closes whatever modal box opens next (the start-up splash).
-void CloseNextModal()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-    });
-}
-
-class MonkeyWorld : public ::testing::Test {
+class MonkeyWorld : public ShellFixture {
 protected:
     MonkeyWorld()
     {
-        m_pDoc = std::make_unique<CGameDoc>(7);
-        m_pFrame = std::make_unique<CMainFrame>();
-        m_pFrame->resize(800, 600);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        CloseNextModal();
-        View().OnInitialUpdate();
         QApplication::processEvents();
         HoldTimer();
     }
 
-    ~MonkeyWorld() override
-    {
-        m_pFrame.reset();  // the frame and its view go before the world
-        m_pDoc.reset();
-    }
-
-    CGameView& View() { return *m_pFrame->GetView(); }
-    void Command(int nId) { m_pFrame->FindAction(nId)->trigger(); }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            View().OnTimer();
-    }
     // The test gives every tick itself, so that a seed replays exactly; the window system may
     // start the frame timer again on any activation.
     void HoldTimer()
@@ -290,9 +259,6 @@ protected:
             return "the message pane does not ask for the right button while a turn waits";
         return {};
     }
-
-    std::unique_ptr<CGameDoc> m_pDoc;
-    std::unique_ptr<CMainFrame> m_pFrame;
 };
 
 // A name, a setting or the ammunition of one player, as the settings dialog writes them.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,6 +81,7 @@ CMainFrame::CMainFrame()
     CreateStatusBar();
     g_pStatusBar = this;
     SetDocumentTitle(QStringLiteral("Zorbelo"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zorbelo.svg")));
 }
 
 CMainFrame::~CMainFrame()

@@ -86,6 +86,7 @@ protected:
 TEST_F(ShellTest, StartUpBuildsTheGalleryInPracticeWithTheTimerRunning)
 {
     EXPECT_TRUE(m_pFrame->windowTitle().startsWith("Zorbelo"));
+    EXPECT_FALSE(m_pFrame->windowIcon().pixmap(32, 32).isNull());  // the program's own icon
     EXPECT_TRUE(View().IsReady());
     EXPECT_TRUE(View().IsTimerRunning());
     EXPECT_EQ(g_pGameState->GetMode(), ModePractice);

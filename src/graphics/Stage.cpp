@@ -82,8 +82,9 @@ void CStage::DrawOpaque(CSprite& sprite)
 
 void CStage::DrawTransparent(CSprite& sprite)
 {
+    // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
+    // clears it again for every listed sprite.
     BlitTransparent(m_frame, sprite);
-    sprite.ClearFlag(SPRITE_REDRAW);
 }
 
 void CStage::Present(QPainter* pScreen)

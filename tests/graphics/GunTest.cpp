@@ -28,7 +28,12 @@ TEST(Gun, MuzzleLeftOfAndAboveTheButtDrawsTheTopFaces)
     EXPECT_EQ(f[2].polygon, Poly({{235, 125}, {205, 95}, {195, 95}, {225, 125}}));  // barrel top
     EXPECT_EQ(f[3].polygon, Poly({{225, 125}, {255, 150}, {265, 150}, {235, 125}}));  // stock top
     EXPECT_EQ(f[4].polygon, Poly({{225, 125}, {195, 95}, {195, 105}, {225, 135}}));
-    EXPECT_EQ(f[6].polygon.size(), 6);
+    EXPECT_EQ(f[5].polygon, Poly({{225, 125}, {255, 150}, {255, 175}, {225, 135}}));
+    EXPECT_EQ(f[6].polygon, Poly({{255, 150}, {260, 145}, {265, 150}, {265, 175}, {260, 180}, {255, 175}}));
+    // Barrel pattern for the barrel faces, stock pattern for the stock faces and the butt plate.
+    const bool barrel[7] = {true, false, true, false, true, false, false};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(f[i].bBarrel, barrel[i]) << "face " << i + 1;
     const QRect plate = f[6].polygon.boundingRect();
     EXPECT_EQ(plate.topLeft(), QPoint(255, 145));
     EXPECT_EQ(plate.bottomRight(), QPoint(265, 180));

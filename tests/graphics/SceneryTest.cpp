@@ -105,26 +105,31 @@ TEST_F(SceneryTest, TheCounterTopRunsFromTheEdgesUpToItsBackLine)
 
 TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
 {
-    // With a plain black-free trim tile the strips would be exact copies; our tile has
-    // transparent parts, so check that the strips changed the rows they own and no others.
+    // At 640 x 480 the top strip is rows 0..31 and the bottom strip rows 383..479, tiled from
+    // their own top-left corners, over the curtains; the tile's black pixels let them through.
     const CSprite tile(198, 0, 0, 0);
     ASSERT_EQ(tile.GetWidth(), 54);
+    ASSERT_EQ(tile.GetHeight(), 30);
     const QImage& s = Paint(true);
-    int tileHitsTop = 0, tileHitsBottom = 0;
-    for (int x = 30; x < 600; ++x) {
-        for (int y = 0; y < 32; ++y) {
-            const QRgb t = tile.Image().pixel(x % 54, y % 30);
-            if ((t & 0xffffff) != 0 && s.pixel(x, y) == t)
-                ++tileHitsTop;
-        }
-        for (int y = 383; y < 480; ++y) {
-            const QRgb t = tile.Image().pixel(x % 54, (y - 383) % 30);
-            if ((t & 0xffffff) != 0 && s.pixel(x, y) == t)
-                ++tileHitsBottom;
-        }
+    struct Strip {
+        int top, bottom;
+    };
+    int tileHits = 0;
+    for (const Strip& strip : {Strip{0, 32}, Strip{383, 480}}) {
+        for (int y = strip.top; y < strip.bottom; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const QRgb t = tile.Image().pixel(x % 54, (y - strip.top) % 30);
+                if ((t & 0xffffff) == 0)
+                    continue;
+                ++tileHits;
+                ASSERT_EQ(s.pixel(x, y), t) << x << "," << y;
+            }
     }
-    EXPECT_GT(tileHitsTop, 0);
-    EXPECT_GT(tileHitsBottom, 0);
+    EXPECT_GT(tileHits, 0);
+    // The row below the top strip is the curtain again.
+    const CSprite curtain(201, 0, 0, 0);
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(s.pixel(x, 32), curtain.Image().pixel(x, 32)) << x;
 }
 
 TEST_F(SceneryTest, ThePrizePicturesOfTheWallsAreTheTwelveNarrowOnes)
@@ -139,6 +144,76 @@ TEST_F(SceneryTest, ThePrizePicturesOfTheWallsAreTheTwelveNarrowOnes)
     }
     EXPECT_EQ(seen, (std::set<unsigned>{209, 210, 211, 213, 214, 215, 217, 218, 219, 221, 222, 223}));
     EXPECT_GT(twice, 4000 / 16 * 3 / 2);  // 211 comes up twice as often as 209
+}
+
+namespace {
+
+// The draws the scenery makes, written out from its rules: the prize wall's columns going left
+// while the picture last set still reaches into the window, then going right, then the ceiling
+// rows climbing while the picture last set still reaches below the top edge.
+void DrawLikeTheScenery(int W, int H)
+{
+    static constexpr unsigned kPrizeOf[16] = {209, 210, 211, 211, 213, 214, 215, 215,
+                                              217, 218, 219, 219, 221, 222, 223, 223};
+    auto picture = [] { return kPrizeOf[Random() & 15]; };
+    auto step = [] { return ((Random() & 30) | 1) + 50; };
+    auto width = [](unsigned id) { return CSprite(id, 0, 0, 0).GetWidth(); };
+    auto height = [](unsigned id) { return CSprite(id, 0, 0, 0).GetHeight(); };
+
+    unsigned shown = picture();
+    int x = W / 2, y = 0;
+    while (x + width(shown) > 0) {
+        while (y < H) {
+            shown = picture();
+            y += step();
+        }
+        y = 0;
+        x -= step();
+    }
+    x = W / 2;
+    y = 0;
+    while (x <= W) {
+        while (y < H) {
+            shown = picture();
+            y += step();
+        }
+        y = 0;
+        x += step();
+    }
+
+    const int y0 = (H / 2 - 110) / 2;
+    if (y0 <= 0)
+        return;  // no ceiling area
+    shown = picture();
+    x = 0;
+    y = y0;
+    while (y + height(shown) > 0) {
+        while (x < W) {
+            shown = picture();
+            x += step();
+        }
+        x = 0;
+        y -= ((Random() & 6) | 1) + 15;
+    }
+}
+
+}  // namespace
+
+TEST_F(SceneryTest, ThePrizeWallAndTheCeilingDrawFromTheGeneratorInTheirOrder)
+{
+    // The next number after painting shows that exactly the draws above were made, in order:
+    // a different order changes the pictures whose sizes end the loops.
+    const Size sizes[] = {{640, 480}, {200, 300}, {376, 228}, {1000, 700}, {1920, 1080}};
+    for (const Size& size : sizes)
+        for (unsigned nSeed : {1u, 77u, 141u}) {
+            SeedRandom(nSeed);
+            delete g_pStage;
+            g_pStage = new CStage(size.width, size.height, true);
+            const int nAfterPainting = Random();
+            SeedRandom(nSeed);
+            DrawLikeTheScenery(size.width, size.height);
+            EXPECT_EQ(nAfterPainting, Random()) << size.width << " x " << size.height << ", seed " << nSeed;
+        }
 }
 
 TEST_F(SceneryTest, TheSameSeedPaintsTheSameScenery)

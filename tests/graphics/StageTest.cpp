@@ -150,3 +150,19 @@ TEST_F(PresentTest, SpritesPartlyOutsideTheFrameAreDrawnClipped)
     EXPECT_EQ(m_screen.pixel(0, 0), kRed);
     EXPECT_EQ(m_screen.pixel(199, 149), g_pStage->GetFrame().pixel(199, 149));
 }
+
+TEST_F(PresentTest, AnOpaqueCopyClearsTheRedrawFlagAndATransparentOneLeavesItSet)
+{
+    CSprite* opaque = Add(10, 10, kRed);
+    CSprite* transparent = Add(40, 10, kBlue, SPRITE_TRANSPARENT);
+    m_world.Dirty() = Rect{0, 0, 60, 30};
+    Present();
+    EXPECT_EQ(m_screen.pixel(15, 15), kRed);
+    EXPECT_EQ(m_screen.pixel(45, 15), kBlue);
+    EXPECT_FALSE(opaque->TestFlag(SPRITE_REDRAW));
+    EXPECT_TRUE(transparent->TestFlag(SPRITE_REDRAW));
+    // The next paint decides afresh: away from the dirty rectangle both are cleared.
+    m_world.Dirty() = Rect{100, 100, 110, 110};
+    Present();
+    EXPECT_FALSE(transparent->TestFlag(SPRITE_REDRAW));
+}

@@ -74,6 +74,17 @@ void ParkGun(int x, int y)
 
 class ShellTest : public ShellFixture {
 protected:
+    // Ann alone, with Duck Pond the only game in play, buys tickets and starts her first turn.
+    void StartDuckPondTurn(int nSkill, int nTicketCommand)
+    {
+        CPlayer& ann = *g_pPlayerList->GetFirst();
+        ann.SetName("Ann");
+        ann.SetSkillLevel(nSkill);
+        PlayOnlyDuckPond(ann);
+        Command(nTicketCommand);
+        View().OnRButtonDown();
+    }
+
     // Aims at a corner of the window, far from every booth.
     void AimAway()
     {
@@ -287,12 +298,7 @@ TEST_F(ShellTest, AShotIsSpentOnTheFirstBoothItHitsAndOnlyTheTurnsBoothReports)
 
 TEST_F(ShellTest, AtSharpShooterAShotThatMissesTheDuckLosesTheTurn)
 {
-    CPlayer& ann = *g_pPlayerList->GetFirst();
-    ann.SetName("Ann");
-    ann.SetSkillLevel(2);
-    PlayOnlyDuckPond(ann);
-    Command(32795);
-    View().OnRButtonDown();
+    StartDuckPondTurn(2, 32795);
     CGun& gun = *g_pStage->GetGun();
     gun.SetMuzzle(8, 8);
     gun.SetButt(8, 8);
@@ -305,11 +311,7 @@ TEST_F(ShellTest, AtSharpShooterAShotThatMissesTheDuckLosesTheTurn)
 
 TEST_F(ShellTest, AHitOnTheDuckCountsForADuckPondTurn)
 {
-    CPlayer& ann = *g_pPlayerList->GetFirst();
-    ann.SetName("Ann");
-    PlayOnlyDuckPond(ann);
-    Command(32796);
-    View().OnRButtonDown();
+    StartDuckPondTurn(1, 32796);
     // Park the shot where the duck will be when it lands: the duck swims 6 pixels a tick.
     CSprite* pDuck = static_cast<CDuckPondBooth*>(g_pBoothList->FindByType(BOOTH_DUCK))->GetDuck();
     CGun& gun = *g_pStage->GetGun();
@@ -509,12 +511,7 @@ TEST_F(ShellTest, AShotThatHitsNothingEndsThatTicksWalk)
 // After a verdict the tick's walk starts over from the head: every booth steps again.
 TEST_F(ShellTest, AShotThatDecidesTheTurnStartsTheWalkOverFromTheHead)
 {
-    CPlayer& ann = *g_pPlayerList->GetFirst();
-    ann.SetName("Ann");
-    ann.SetSkillLevel(2);
-    PlayOnlyDuckPond(ann);
-    Command(32795);
-    View().OnRButtonDown();
+    StartDuckPondTurn(2, 32795);
     ParkGun(8, 8);
     int x = Duck().GetLeft();
     Ticks(1);

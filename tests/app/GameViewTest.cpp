@@ -85,6 +85,14 @@ protected:
         View().OnRButtonDown();
     }
 
+    // How far the duck swims in one tick (it keeps that pace along its lane).
+    int DuckStepOverOneTick()
+    {
+        const int x = Duck().GetLeft();
+        Ticks(1);
+        return Duck().GetLeft() - x;
+    }
+
     // Aims at a corner of the window, far from every booth.
     void AimAway()
     {
@@ -473,14 +481,12 @@ TEST_F(ShellTest, AShotSpentOnABoothMakesTheBoothsAfterItStepAgainInThatTick)
     ParkGun(board.GetLeft() + (pClown->GetLeft() + pClown->GetRight()) / 2,
             board.GetTop() + (pClown->GetTop() + pClown->GetBottom()) / 2);
 
-    int x = Duck().GetLeft();
-    Ticks(1);
-    const int nStep = Duck().GetLeft() - x;
+    const int nStep = DuckStepOverOneTick();
     ASSERT_GT(nStep, 0);
     View().OnLButtonDown();
     Ticks(8);
     ASSERT_EQ(CountShots(), 1);
-    x = Duck().GetLeft();
+    const int x = Duck().GetLeft();
     Ticks(1);  // the shot lands on a clown
     EXPECT_EQ(CountShots(), 0);
     EXPECT_EQ(pClown->GetBitmapId(), static_cast<unsigned>(CClownBooth::CLOWN_DOWN));
@@ -494,11 +500,9 @@ TEST_F(ShellTest, AShotThatHitsNothingEndsThatTicksWalk)
     Command(32800);
     ParkGun(8, 8);
     View().OnLButtonDown();
-    int x = Duck().GetLeft();
-    Ticks(1);
-    const int nStep = Duck().GetLeft() - x;
+    const int nStep = DuckStepOverOneTick();
     View().OnLButtonDown();
-    x = Duck().GetLeft();
+    const int x = Duck().GetLeft();
     Ticks(8);  // the first shot lands in the last of these
     ASSERT_EQ(CountShots(), 1);
     EXPECT_EQ(Duck().GetLeft() - x, 8 * nStep) << "the booths before the shots step once a tick";
@@ -513,13 +517,11 @@ TEST_F(ShellTest, AShotThatDecidesTheTurnStartsTheWalkOverFromTheHead)
 {
     StartDuckPondTurn(2, 32795);
     ParkGun(8, 8);
-    int x = Duck().GetLeft();
-    Ticks(1);
-    const int nStep = Duck().GetLeft() - x;
+    const int nStep = DuckStepOverOneTick();
     ASSERT_GT(nStep, 0);
     View().OnLButtonDown();
     Ticks(8);
-    x = Duck().GetLeft();
+    const int x = Duck().GetLeft();
     Ticks(1);  // the miss loses the only turn
     ASSERT_EQ(g_pGameState->GetMode(), ModePractice);
     EXPECT_EQ(Duck().GetLeft() - x, 2 * nStep);

@@ -1,83 +1,86 @@
-// How long the per-paint pipeline, the scenery and the frame tick take at common window sizes.
-#include "app/GameDoc.h"
-#include "booths/Gallery.h"
-#include "graphics/Blit.h"
+// The figures of a frame: a frame of play, a prize show at game over and the rebuild, each beside
+// its floor measured in the same run.
+#include "BenchSupport.h"
+
+#include "app/GameView.h"
+#include "booths/PrizeShow.h"
 #include "graphics/Globals.h"
-#include "graphics/Gun.h"
-#include "graphics/Stage.h"
 
-#include <QGuiApplication>
-
-#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QImage>
 
 namespace {
 
-void BM_PaintScenery(benchmark::State& state)
-{
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    CGameDoc world(1);
-    for (auto _ : state) {
-        CStage stage(w, h, true);
-        benchmark::DoNotOptimize(stage.GetScenery().constBits());
-    }
-}
-BENCHMARK(BM_PaintScenery)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+// Ticks before timing starts, so the booths and a prize show are well under way.
+constexpr int kWarmTicks = 200;
 
-void BM_PresentWholeFrame(benchmark::State& state)
+// One frame of play (the tick, the paint, Present, the copy to the window's backing store),
+// against a memcpy of the area that frame copied.
+void BM_FrameOfPlay(benchmark::State& state)
 {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    CGameDoc world(1);
-    *g_pScreenSize = Size{w, h};
-    BuildGallery(w, h);
-    g_pStage = new CStage(w, h, true);
-    AimGun(*g_pStage->GetGun(), w / 2, h / 2);
-    for (auto _ : state) {
-        *g_pDirtyRect = Rect{0, 0, w, h};
-        g_pStage->Present(nullptr);
-    }
+    ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (int i = 0; i < kWarmTicks; ++i)
+        world.View().OnTimer();
+    MemcpyFloor copy(static_cast<std::size_t>(world.Width()) * world.Height() * 4);
+    long long nArea = 0, nAreaSum = 0;
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            world.View().OnTimer();
+            nArea = world.LastCopyArea();
+            nAreaSum += nArea;
+        },
+        [&] { copy.Copy(static_cast<std::size_t>(nArea) * 4); });
+    state.counters["copied_px"] = benchmark::Counter(static_cast<double>(nAreaSum) /
+                                                     static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_PresentWholeFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfPlay)->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
 
-void BM_GalleryTickAndPresent(benchmark::State& state)
+// A frame of the prize show at game over, 64 pictures bouncing over a 4K window, against a full
+// repaint of that window.
+void BM_PrizeShowFrame(benchmark::State& state)
 {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    CGameDoc world(1);
-    *g_pScreenSize = Size{w, h};
-    BuildGallery(w, h);
-    g_pStage = new CStage(w, h, true);
-    for (auto _ : state) {
-        AnimateGallery();
-        g_pStage->Present(nullptr);
-        *g_pDirtyRect = Rect{};
-    }
+    ViewWorld world(3840, 2160);
+    CPrizeShow show;  // leaves the lists before the world goes
+    for (unsigned i = 0; i < 64; ++i)
+        show.AddPrize(209 + i % 16);
+    show.Start();
+    for (int i = 0; i < kWarmTicks; ++i)
+        world.View().OnTimer();
+    long long nAreaSum = 0;
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            world.View().OnTimer();
+            nAreaSum += world.LastCopyArea();
+        },
+        [&] {
+            *g_pDirtyRect = Rect{0, 0, world.Width(), world.Height()};
+            world.View().repaint();
+        });
+    state.counters["copied_px"] = benchmark::Counter(static_cast<double>(nAreaSum) /
+                                                     static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_GalleryTickAndPresent)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrizeShowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
-void BM_BlitTransparent(benchmark::State& state)
+// The rebuild, SetUpGallery, against making and filling the stage's two client-sized pictures.
+void BM_Rebuild(benchmark::State& state)
 {
-    QImage dst(640, 480, QImage::Format_RGB32);
-    dst.fill(Qt::white);
-    QImage src(232, 190, QImage::Format_RGB32);
-    src.fill(Qt::black);
-    for (int y = 20; y < 170; ++y)
-        for (int x = 20; x < 210; ++x)
-            src.setPixel(x, y, qRgb(x, y, 90));
-    for (auto _ : state) {
-        BlitTransparent(dst, src, 100, 100);
-        benchmark::DoNotOptimize(dst.constBits());
-    }
+    ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    MeasureAgainstFloor(
+        state, [&] { world.View().SetUpGallery(); },
+        [&] {
+            QImage frame(world.Width(), world.Height(), QImage::Format_RGB32);
+            frame.fill(Qt::black);
+            QImage scenery(world.Width(), world.Height(), QImage::Format_RGB32);
+            scenery.fill(Qt::black);
+            benchmark::DoNotOptimize(frame.constBits());
+            benchmark::DoNotOptimize(scenery.constBits());
+        });
 }
-BENCHMARK(BM_BlitTransparent);
+BENCHMARK(BM_Rebuild)->Args({1920, 1080})->Args({3840, 2160})->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

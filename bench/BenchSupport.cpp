@@ -1,0 +1,175 @@
+// The shared parts of the benchmarks: a real view with its world, the copy floor, child processes.
+#include "BenchSupport.h"
+
+#include "app/GameApp.h"
+#include "app/GameDoc.h"
+#include "app/GameView.h"
+#include "app/MainFrame.h"
+#include "graphics/Globals.h"
+#include "graphics/Stage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+ViewWorld::ViewWorld(int nWidth, int nHeight, unsigned nSeed)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_pDoc(std::make_unique<CGameDoc>(nSeed)),
+      m_pView(std::make_unique<CGameView>())
+{
+    m_pView->resize(nWidth, nHeight);
+    m_pView->show();
+    QApplication::processEvents();
+    m_pView->OnInitialUpdate();  // the stage and the gallery, as in the first start-up pass
+    QApplication::processEvents();
+}
+
+// The view (and its timer) goes before the world it draws.
+ViewWorld::~ViewWorld()
+{
+    m_pView.reset();
+    m_pDoc.reset();
+}
+
+long long ViewWorld::LastCopyArea() const
+{
+    if (g_pStage == nullptr)
+        return 0;
+    const Rect& r = g_pStage->GetLastCopy();
+    return static_cast<long long>(r.Width()) * r.Height();
+}
+
+MemcpyFloor::MemcpyFloor(std::size_t nCapacity)
+    : m_src(std::make_unique<unsigned char[]>(nCapacity)),
+      m_dst(std::make_unique<unsigned char[]>(nCapacity)), m_nCapacity(nCapacity)
+{
+    std::memset(m_src.get(), 0x5a, nCapacity);
+    std::memset(m_dst.get(), 0, nCapacity);
+}
+
+void MemcpyFloor::Copy(std::size_t nBytes)
+{
+    std::memcpy(m_dst.get(), m_src.get(), std::min(nBytes, m_nCapacity));
+    benchmark::DoNotOptimize(m_dst.get());
+    benchmark::ClobberMemory();
+}
+
+std::string RunChild(const std::string& strRole, double* pSeconds)
+{
+    const std::string strCommand =
+        QCoreApplication::applicationFilePath().toStdString() + " --child=" + strRole + " 2>/dev/null";
+    QElapsedTimer timer;
+    timer.start();
+    std::string strOut;
+    if (FILE* p = popen(strCommand.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p) != nullptr)
+            strOut += buf;
+        pclose(p);
+    }
+    if (pSeconds != nullptr)
+        *pSeconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    return strOut;
+}
+
+namespace {
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long StatusKb(const char* pszField)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(pszField) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    }
+    return 0;
+}
+
+// The game's start-up up to its first frame on screen, without the splash.
+int ChildStartup(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    CGameApp game;
+    game.InitInstance(false);
+    QApplication::processEvents();
+    std::fflush(stdout);
+    std::_Exit(0);  // the tear-down is not part of the figure
+}
+
+// A plain window painting one picture of the game window's client size.
+int ChildMinimalWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    class CWindow : public QWidget {
+    public:
+        bool m_bPainted = false;
+        QImage m_picture;
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            if (m_picture.size() != size()) {
+                m_picture = QImage(size(), QImage::Format_RGB32);
+                m_picture.fill(Qt::darkGreen);
+            }
+            QPainter(this).drawImage(0, 0, m_picture);
+            m_bPainted = true;
+        }
+    } window;
+    window.resize(800, 600);
+    window.show();
+    for (int i = 0; i < 1000 && !window.m_bPainted; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The main frame with a 3840 x 2160 view after its first frame: prints the resident memory now
+// and at its peak, in kB.
+int ChildResident4K(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    CGameDoc doc(1);
+    CMainFrame frame;
+    frame.resize(3840, 2160);
+    frame.show();
+    QApplication::processEvents();
+    const QSize extra = frame.size() - frame.GetView()->size();
+    frame.resize(QSize(3840, 2160) + extra);
+    QApplication::processEvents();
+    frame.GetView()->OnInitialUpdate();
+    QApplication::processEvents();
+    std::printf("%ld %ld %d %d\n", StatusKb("VmRSS"), StatusKb("VmHWM"), frame.GetView()->width(),
+                frame.GetView()->height());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+int RunChildRole(int argc, char** argv)
+{
+    const char* pszRole = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--child=", 8) == 0)
+            pszRole = argv[i] + 8;
+    }
+    if (pszRole == nullptr)
+        return -1;
+    if (std::strcmp(pszRole, "startup") == 0)
+        return ChildStartup(argc, argv);
+    if (std::strcmp(pszRole, "minimal") == 0)
+        return ChildMinimalWindow(argc, argv);
+    if (std::strcmp(pszRole, "rss4k") == 0)
+        return ChildResident4K(argc, argv);
+    std::fprintf(stderr, "unknown child role %s\n", pszRole);
+    return 2;
+}

@@ -41,8 +41,7 @@ long long ViewWorld::LastCopyArea() const
 {
     if (g_pStage == nullptr)
         return 0;
-    const Rect& r = g_pStage->GetLastCopy();
-    return static_cast<long long>(r.Width()) * r.Height();
+    return g_pStage->GetLastCopy().Area();
 }
 
 MemcpyFloor::MemcpyFloor(std::size_t nCapacity)

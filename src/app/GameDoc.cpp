@@ -42,7 +42,7 @@ CGameDoc::CGameDoc(std::uint32_t nSeed)
     g_pBoothList = new CBoothList;
     g_pStage = nullptr;
     g_pScreenSize = new Size{};
-    g_pDirtyRect = new Rect{};
+    g_pDirtyRect = new CDirtyRegion;
     g_pPalette = nullptr;
     g_pPlayerList = new CPlayerList;
     for (int nMarker : kPlayerMarkers) {

@@ -31,7 +31,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <array>
 
@@ -102,9 +104,9 @@ void CGameView::OnInitialUpdate()
         PlaySound(kSoundCock);
         StartTimer();
         m_bReady = true;
+        InvalidateClient();
+        UpdateDirty();
     }
-    InvalidateClient();
-    UpdateDirty();
 }
 
 void CGameView::InvalidateClient()
@@ -115,14 +117,20 @@ void CGameView::InvalidateClient()
 
 void CGameView::UpdateDirty()
 {
-    if (g_pDirtyRect == nullptr || IsRectEmpty(*g_pDirtyRect))
+    if (g_pDirtyRect == nullptr || g_pDirtyRect->IsEmpty())
         return;
-    const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, width(), height()});
-    if (IsRectEmpty(r)) {
-        *g_pDirtyRect = Rect{};  // all of it outside the window: nothing to show
+    // One paint for the whole region, however many rectangles it holds.
+    QRegion region;
+    for (const Rect& d : *g_pDirtyRect) {
+        const Rect r = IntersectRect(d, Rect{0, 0, width(), height()});
+        if (!IsRectEmpty(r))
+            region += QRect(r.left, r.top, r.Width(), r.Height());
+    }
+    if (region.isEmpty()) {
+        g_pDirtyRect->Clear();  // all of it outside the window: nothing to show
         return;
     }
-    repaint(QRect(r.left, r.top, r.Width(), r.Height()));
+    repaint(region);
 }
 
 void CGameView::paintEvent(QPaintEvent* pEvent)
@@ -130,14 +138,13 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
     if (g_pStage == nullptr || g_pDirtyRect == nullptr)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
-    const QRect asked = pEvent->rect();
-    *g_pDirtyRect = UnionRect(*g_pDirtyRect, Rect{asked.left(), asked.top(), asked.right() + 1,
-                                                  asked.bottom() + 1});
-    if (IsRectEmpty(*g_pDirtyRect))
+    for (const QRect& asked : pEvent->region())
+        g_pDirtyRect->Add(Rect{asked.left(), asked.top(), asked.right() + 1, asked.bottom() + 1});
+    if (g_pDirtyRect->IsEmpty())
         InvalidateClient();
     QPainter painter(this);
     g_pStage->Present(&painter);
-    *g_pDirtyRect = Rect{};
+    g_pDirtyRect->Clear();
 }
 
 void CGameView::CreateStage()
@@ -147,8 +154,8 @@ void CGameView::CreateStage()
     InvalidateClient();
     const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
     g_pStage = new CStage(width(), height(), bPracticeWall);
+    // The whole window is due; the caller repaints it once the gallery stands.
     InvalidateClient();
-    UpdateDirty();
 }
 
 void CGameView::SetUpGallery()
@@ -245,8 +252,9 @@ void CGameView::OnMouseMove(int x, int y)
     if (g_pStage == nullptr)
         return;
     *g_pDirtyRect = AimGun(*g_pStage->GetGun(), x - m_ptLastMouse.x, y - m_ptLastMouse.y);
-    UpdateDirty();
-    OnTimer();  // every mouse move runs one extra tick: the gallery moves faster while aiming
+    // Every mouse move runs one extra tick (the gallery moves faster while aiming); the tick's
+    // repaint shows the gun's move too, so a mouse event costs one paint.
+    OnTimer();
     m_ptLastMouse = Point{x, y};
 }
 

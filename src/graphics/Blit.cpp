@@ -1,10 +1,14 @@
-// Opaque and black-transparent copies between pictures, clipped to both, one scanline at a time.
+// Opaque and black-transparent copies between pictures, clipped to both, a row at a time.
 #include "graphics/Blit.h"
 
 #include "graphics/Sprite.h"
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -32,6 +36,28 @@ bool IsRgb32(const QImage& img)
     return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
 }
 
+// d[i] = s[i] wherever s[i] is not pure black, without a branch per pixel: black source pixels
+// select the destination, all others the source, four pixels at a time where SSE2 is there.
+void BlendKeyedRow(QRgb* d, const QRgb* s, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(0x00ffffff);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i vs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(vs, colour), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_and_si128(keyed, vd), _mm_andnot_si128(keyed, vs)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const QRgb keep = 0u - static_cast<QRgb>(IsTransparentPixel(s[i]));
+        d[i] = (d[i] & keep) | (s[i] & ~keep);
+    }
+}
+
 }  // namespace
 
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
@@ -42,14 +68,13 @@ void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
     if (!ClipTo(dst, x, y, Rect{0, 0, src.width(), src.height()}, c))
         return;
     const int w = c.dst.Width();
-    for (int row = 0; row < c.dst.Height(); ++row) {
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(c.sy + row)) + c.sx;
-        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(c.dst.top + row)) + c.dst.left;
-        for (int i = 0; i < w; ++i) {
-            if (!IsTransparentPixel(s[i]))
-                d[i] = s[i];
-        }
-    }
+    const qsizetype nSrcStride = src.bytesPerLine();
+    const qsizetype nDstStride = dst.bytesPerLine();
+    // Row pointers once: bits() detaches the destination (if shared) here, not in the loop.
+    const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
+    uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
+        BlendKeyedRow(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);
 }
 
 void BlitTransparent(QImage& dst, const CSprite& sprite)
@@ -69,11 +94,13 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     if (!ClipTo(dst, x + (inSrc.left - srcRect.left), y + (inSrc.top - srcRect.top), inSrc, c))
         return;
     const std::size_t nBytes = static_cast<std::size_t>(c.dst.Width()) * sizeof(QRgb);
-    for (int row = 0; row < c.dst.Height(); ++row) {
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(c.sy + row)) + c.sx;
-        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(c.dst.top + row)) + c.dst.left;
-        std::memmove(d, s, nBytes);
-    }
+    const qsizetype nSrcStride = src.bytesPerLine();
+    const qsizetype nDstStride = dst.bytesPerLine();
+    const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
+    uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
+    // memmove: a picture may be copied onto itself.
+    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
+        std::memmove(pDstRow, pSrcRow, nBytes);
 }
 
 void BlitOpaque(QImage& dst, const CSprite& sprite)

@@ -1,7 +1,7 @@
 // Definitions of the graphics world pointers.
 #include "graphics/Globals.h"
 
-Rect* g_pDirtyRect = nullptr;
+CDirtyRegion* g_pDirtyRect = nullptr;
 Size* g_pScreenSize = nullptr;
 CSpriteList* g_pSpriteList = nullptr;
 CStage* g_pStage = nullptr;

@@ -1,6 +1,7 @@
 // The graphics part of the shared world: one object each, created by the document (or a test).
 #pragma once
 
+#include "graphics/DirtyRegion.h"
 #include "platform/Rect.h"
 
 class CSpriteList;
@@ -8,7 +9,7 @@ class CStage;
 class CPalette;
 
 // The area still to be recomposed and copied at the next paint; grown by CSprite::Invalidate.
-extern Rect* g_pDirtyRect;
+extern CDirtyRegion* g_pDirtyRect;
 // Client width and height, written by the view on every resize.
 extern Size* g_pScreenSize;
 // Every sprite the frame redraw draws, in drawing order.

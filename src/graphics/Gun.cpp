@@ -1,11 +1,13 @@
 // The gun: seven filled faces between the muzzle and the butt.
 #include "graphics/Gun.h"
 
+#include "graphics/DirtyRegion.h"
 #include "graphics/Sprite.h"
 
 #include <QBrush>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 CGun::CGun()
     : m_pBarrelSprite(std::make_unique<CSprite>(kBarrelBitmap, 0, 0, 0)),
@@ -50,7 +52,36 @@ std::array<CGun::Face, 7> CGun::Faces() const
     return f;
 }
 
+Rect CGun::Bounds() const
+{
+    Rect b;
+    for (const Face& face : Faces()) {
+        const QRect r = face.polygon.boundingRect();
+        b = UnionRect(b, Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    }
+    // The one-pixel outline may reach a pixel past the corner points.
+    return Rect{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
+}
+
 void CGun::Draw(QImage& frame) const
+{
+    DrawClipped(frame, nullptr);
+}
+
+void CGun::Draw(QImage& frame, const CDirtyRegion& clip) const
+{
+    const Rect gun = Bounds();
+    QRegion region;
+    for (const Rect& r : clip) {
+        const Rect part = IntersectRect(r, gun);
+        if (!IsRectEmpty(part))
+            region += QRect(part.left, part.top, part.Width(), part.Height());
+    }
+    if (!region.isEmpty())
+        DrawClipped(frame, &region);
+}
+
+void CGun::DrawClipped(QImage& frame, const QRegion* pClip) const
 {
     if (frame.isNull())
         return;
@@ -64,6 +95,8 @@ void CGun::Draw(QImage& frame) const
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
+    if (pClip != nullptr)
+        painter.setClipRegion(*pClip);
     for (const Face& face : Faces()) {
         painter.setBrush(face.bBarrel ? barrel : stock);
         painter.drawPolygon(face.polygon);

@@ -9,7 +9,9 @@
 #include <array>
 #include <memory>
 
+class CDirtyRegion;
 class CSprite;
+class QRegion;
 
 class CGun {
 public:
@@ -42,8 +44,14 @@ public:
 
     // Draws the gun into the frame.
     void Draw(QImage& frame) const;
+    // Draws only the part inside the region, and nothing at all when the gun is outside it.
+    void Draw(QImage& frame, const CDirtyRegion& clip) const;
+    // The pixels the gun's faces and their outlines can touch.
+    Rect Bounds() const;
 
 private:
+    void DrawClipped(QImage& frame, const QRegion* pClip) const;
+
     int m_nStockBitmap = kPracticeStockBitmap;
     Point m_ptMuzzle;
     Point m_ptButt;

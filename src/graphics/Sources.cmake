@@ -1,6 +1,7 @@
 target_sources(zorbelo_core PRIVATE
   graphics/Blit.cpp
   graphics/BoardText.cpp
+  graphics/DirtyRegion.cpp
   graphics/Globals.cpp
   graphics/Gun.cpp
   graphics/Palette.cpp

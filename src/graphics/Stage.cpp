@@ -36,28 +36,28 @@ void CStage::MarkSprites()
 {
     if (!g_pSpriteList || !g_pDirtyRect)
         return;
-    // Walk again while the rectangle grows: a sprite early in the list that overlaps only the
+    // Walk again while the region grows: a sprite early in the list that overlaps only the
     // area a later sprite added must be redrawn too, or the restore would erase it.
-    Rect before;
+    bool bGrew = false;
     do {
-        before = *g_pDirtyRect;
+        bGrew = false;
         for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-            if (RectsMeet(p->GetRect(), *g_pDirtyRect)) {
-                *g_pDirtyRect = UnionRect(*g_pDirtyRect, p->GetRect());
+            if (g_pDirtyRect->Meets(p->GetRect())) {
+                bGrew = g_pDirtyRect->Add(p->GetRect()) || bGrew;
                 p->SetFlag(SPRITE_REDRAW);
             } else {
                 p->ClearFlag(SPRITE_REDRAW);
             }
         }
-    } while (!(before == *g_pDirtyRect));
+    } while (bGrew);
 }
 
 void CStage::RestoreBackground()
 {
-    if (!g_pDirtyRect || IsRectEmpty(*g_pDirtyRect))
+    if (!g_pDirtyRect)
         return;
-    const Rect& r = *g_pDirtyRect;
-    BlitOpaque(m_frame, r.left, r.top, m_scenery, r);
+    for (const Rect& r : *g_pDirtyRect)
+        BlitOpaque(m_frame, r.left, r.top, m_scenery, r);
 }
 
 void CStage::DrawSprites()
@@ -89,18 +89,20 @@ void CStage::DrawTransparent(CSprite& sprite)
 
 void CStage::Present(QPainter* pScreen)
 {
-    m_rectLastCopy = Rect{};
+    m_lastCopy.Clear();
     MarkSprites();
     RestoreBackground();
     DrawSprites();
-    if (!g_pDirtyRect || IsRectEmpty(*g_pDirtyRect))
+    if (!g_pDirtyRect || g_pDirtyRect->IsEmpty())
         return;
-    m_pGun->Draw(m_frame);
-    // The dirty rectangle may reach past the client area (a fresh gun, shots beyond the edges).
-    m_rectLastCopy = IntersectRect(*g_pDirtyRect, Rect{0, 0, m_frame.width(), m_frame.height()});
-    if (pScreen && !IsRectEmpty(m_rectLastCopy)) {
-        const QRect r(m_rectLastCopy.left, m_rectLastCopy.top, m_rectLastCopy.Width(),
-                      m_rectLastCopy.Height());
+    m_pGun->Draw(m_frame, *g_pDirtyRect);
+    // The region may reach past the client area (a fresh gun, shots beyond the edges).
+    m_lastCopy = *g_pDirtyRect;
+    m_lastCopy.ClipTo(Rect{0, 0, m_frame.width(), m_frame.height()});
+    if (pScreen == nullptr)
+        return;
+    for (const Rect& c : m_lastCopy) {
+        const QRect r(c.left, c.top, c.Width(), c.Height());
         pScreen->drawImage(r, m_frame, r);
     }
 }

@@ -1,6 +1,7 @@
 // CStage: the scenery painted once per window size, the composed frame and the per-paint pipeline.
 #pragma once
 
+#include "graphics/DirtyRegion.h"
 #include "platform/Rect.h"
 
 #include <QImage>
@@ -22,8 +23,9 @@ public:
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;
 
-    // Brings the dirty rectangle of the frame up to date and copies it, clipped to the frame, to
-    // the screen in one copy. With no painter it only composes (tools, tests).
+    // Brings the dirty region of the frame up to date, rectangle by rectangle, and copies it,
+    // clipped to the frame, to the screen in one paint. With no painter it only composes (tools,
+    // tests).
     void Present(QPainter* pScreen);
 
     // The steps of Present, in order.
@@ -36,8 +38,8 @@ public:
     CGun* GetGun() { return m_pGun.get(); }
     const QImage& GetFrame() const { return m_frame; }
     const QImage& GetScenery() const { return m_scenery; }
-    // The rectangle the last Present copied to the screen (empty when it copied nothing).
-    const Rect& GetLastCopy() const { return m_rectLastCopy; }
+    // What the last Present copied to the screen (empty when it copied nothing).
+    const CDirtyRegion& GetLastCopy() const { return m_lastCopy; }
 
     // Draws one of the scenery's prize pictures (12 of the 16; the four widest never).
     static unsigned RandomPrizePicture();
@@ -54,7 +56,7 @@ private:
     std::unique_ptr<CGun> m_pGun;
     QImage m_frame;
     QImage m_scenery;
-    Rect m_rectLastCopy;
+    CDirtyRegion m_lastCopy;
 };
 
 // Gallery origin, the top-left corner of the back wall, for a client size.

@@ -12,7 +12,7 @@ CSoundBank* g_pSoundBank = nullptr;
 namespace {
 
 // By index; null where the game has no sound.
-constexpr std::array<const char*, 12> kSoundFiles{{
+constexpr std::array<const char*, CSoundBank::kSoundCount> kSoundFiles{{
     "SDuck.wav",     // 0 Duck Pond hit
     "SBall.wav",     // 1 Bouncing Balls, once per ball hit
     "SRace.wav",     // 2 The Great Race hit
@@ -46,8 +46,12 @@ void CSoundBank::Play(int nIndex)
     if (pszFile == nullptr)
         return;
     // Looked up beside the program, not only in the working folder: the game is often started
-    // from elsewhere. A sound not found is silent.
-    const std::string strPath = FindDataFile(pszFile);
-    if (!strPath.empty())
-        CSoundOutput::Instance().Play(strPath);
+    // from elsewhere. Looked up once per sound: a sound not found stays silent.
+    Resolved& r = m_paths[static_cast<std::size_t>(nIndex)];
+    if (!r.bLookedUp) {
+        r.strPath = FindDataFile(pszFile);
+        r.bLookedUp = true;
+    }
+    if (!r.strPath.empty())
+        CSoundOutput::Instance().Play(r.strPath);
 }

@@ -226,8 +226,8 @@ protected:
                           g_pGameState->GetCurrentPlayer()->GetPrizeBitmap())
             return "the board shows another prize than the current player's next one";
 
-        if (!IsRectEmpty(*g_pDirtyRect)) {
-            const Rect& r = *g_pDirtyRect;
+        if (!g_pDirtyRect->IsEmpty()) {
+            const Rect r = g_pDirtyRect->Bounds();
             out << "the dirty rectangle (" << r.left << ", " << r.top << ", " << r.right << ", "
                 << r.bottom << ") outlived the repaint";
             return out.str();
@@ -235,7 +235,7 @@ protected:
         if (*g_pScreenSize != (Size{View().width(), View().height()}))
             return "the screen size is not the view's size";
         const Rect client{0, 0, View().width(), View().height()};
-        const Rect& copied = g_pStage->GetLastCopy();
+        const Rect copied = g_pStage->GetLastCopy().Bounds();
         if (!IsRectEmpty(copied) && IntersectRect(copied, client) != copied)
             return "the last paint copied beyond the window";
         if (g_pStage->GetFrame().width() != View().width() ||

@@ -143,7 +143,7 @@ TEST_F(BalloonBoothTest, TheBoardShowsTheBalloonsWithTheirStringsAndIsInvalidate
         v[i]->SetPosition(apt[i].x, apt[i].y + 7);  // the next tick raises them by at most 7
     m_world.ClearDirty();
     m_booth.Animate();
-    EXPECT_EQ(m_world.Dirty(), m_booth.GetBoard()->GetRect());
+    EXPECT_EQ(m_world.DirtyBounds(), m_booth.GetBoard()->GetRect());
 
     // Each balloon's opaque pixels are on the board at its place; its string hangs below it.
     const QImage& board = m_booth.GetBoard()->Image();

@@ -74,7 +74,7 @@ TEST_F(BouncingBallsTest, BallsStayInsideTheStripOverManyTicksAndHits)
             moved = UnionRect(UnionRect(moved, old[i]), Sprite(i).GetRect());
         }
         // Every old and new place is repainted, and nothing else.
-        ASSERT_EQ(m_world.Dirty(), moved) << "tick " << t;
+        ASSERT_EQ(m_world.DirtyBounds(), moved) << "tick " << t;
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(ClownTest, ShotOverTwoNeighboursKnocksDownBothAndClearsThemTwoTicksLater)
     m_world.ClearDirty();
     EXPECT_EQ(m_pBooth->HitTest(Shot(20, 10, 23, 12)), 2);
     EXPECT_EQ(Clowns(), (std::vector<unsigned>{D, D, S, S, S, S}));
-    EXPECT_EQ(m_world.Dirty(), m_pBooth->GetBoard()->GetRect()) << "the board shows the hit at once";
+    EXPECT_EQ(m_world.DirtyBounds(), m_pBooth->GetBoard()->GetRect()) << "the board shows the hit at once";
 
     Tick(1);
     EXPECT_EQ(m_pBooth->GetKnockDownTimer(), 2);
@@ -120,7 +120,7 @@ TEST_F(ClownTest, MissCountsNothingButStillRepaintsTheBoard)
         EXPECT_EQ(m_pBooth->HitTest(shot), 0);
     EXPECT_EQ(Clowns(), (std::vector<unsigned>{S, S, S, S, S, S}));
     EXPECT_EQ(m_pBooth->GetKnockDownTimer(), 0);
-    EXPECT_EQ(m_world.Dirty(), m_pBooth->GetBoard()->GetRect());
+    EXPECT_EQ(m_world.DirtyBounds(), m_pBooth->GetBoard()->GetRect());
 }
 
 TEST_F(ClownTest, BoardStaysEmptyForOneTickThenSixClownsStandUp)

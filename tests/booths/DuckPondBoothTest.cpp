@@ -52,7 +52,7 @@ TEST_F(DuckPondTest, DuckReachesTheRightEndOnTick31AndTurnsLeft)
     EXPECT_EQ(Duck().GetBitmapId(), 145u);
     EXPECT_EQ(m_pBooth->GetDirection(), 0);
     // Old and new place both get repainted.
-    EXPECT_EQ(m_world.Dirty(), (Rect{kX + 180, kY, kX + 181 + 24, kY + 23}));
+    EXPECT_EQ(m_world.DirtyBounds(), (Rect{kX + 180, kY, kX + 181 + 24, kY + 23}));
 
     Tick(1);
     EXPECT_EQ(Duck().GetLeft(), kX + 175);
@@ -87,7 +87,7 @@ TEST_F(DuckPondTest, HitShowsTheWobbleForFiveTicksThenTheDuckFacesItsNewWay)
     m_world.ClearDirty();
     EXPECT_EQ(m_pBooth->HitTest(OnDuck()), 1);
     EXPECT_EQ(Duck().GetBitmapId(), 147u);
-    EXPECT_EQ(m_world.Dirty(), Duck().GetRect());
+    EXPECT_EQ(m_world.DirtyBounds(), Duck().GetRect());
 
     const unsigned kFrames[] = {148, 147, 148, 147};
     for (unsigned nFrame : kFrames) {
@@ -145,7 +145,7 @@ TEST_F(DuckPondTest, ShotBesideTheDuckMissesAndChangesNothing)
         m_world.ClearDirty();
         EXPECT_EQ(m_pBooth->HitTest(shot), 0);
         EXPECT_EQ(Duck().GetBitmapId(), 146u);
-        EXPECT_EQ(m_world.Dirty(), Rect{});
+        EXPECT_EQ(m_world.DirtyBounds(), Rect{});
     }
     EXPECT_EQ(m_pBooth->HitTest({duck.right - 1, duck.bottom - 1, duck.right + 4, duck.bottom + 4}), 1);
 }

@@ -64,9 +64,9 @@ TEST_F(FlagsTest, WheelStepsForwardOnEveryFifthTickWithoutHits)
         if (Wheel().GetBitmapId() != nBefore) {
             steps.push_back(t);
             pictures.push_back(Wheel().GetBitmapId());
-            EXPECT_EQ(m_world.Dirty(), Wheel().GetRect());
+            EXPECT_EQ(m_world.DirtyBounds(), Wheel().GetRect());
         } else {
-            EXPECT_EQ(m_world.Dirty(), Rect{}) << "a resting tick repaints nothing";
+            EXPECT_EQ(m_world.DirtyBounds(), Rect{}) << "a resting tick repaints nothing";
         }
     }
     EXPECT_EQ(steps, (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40}));

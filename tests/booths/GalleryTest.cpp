@@ -56,7 +56,7 @@ TEST_F(GalleryTest, TwoHundredTicksKeepEveryBoothInsideTheCounterAndMoveIt)
     for (CSprite* s = g_pSpriteList->GetFirst(); s != nullptr; s = g_pSpriteList->GetNext())
         nChanged += start.count(s) && !(start[s] == s->GetRect()) ? 1 : 0;
     EXPECT_GE(nChanged, 4);  // duck, balls, light at least; boards repaint in place
-    EXPECT_FALSE(IsRectEmpty(m_world.Dirty()));
+    EXPECT_FALSE(IsRectEmpty(m_world.DirtyBounds()));
 }
 
 TEST_F(GalleryTest, RebuildingTheGalleryFreesEverythingOnce)

@@ -57,7 +57,7 @@ TEST_F(GreatRaceBoothTest, EightHitsWinTheRaceStoppingAtTheFinishAndANinthHitWin
         EXPECT_EQ(pRacer->GetLeft(), kX + std::min(20 * nHit, 155)) << nHit;
         // The first hit also puts every racer back on the start line.
         if (nHit > 1) {
-            EXPECT_EQ(m_world.Dirty(), UnionRect(before, pRacer->GetRect())) << nHit;
+            EXPECT_EQ(m_world.DirtyBounds(), UnionRect(before, pRacer->GetRect())) << nHit;
         }
     }
     EXPECT_EQ(pRacer->m_nState, 1);

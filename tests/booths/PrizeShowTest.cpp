@@ -129,7 +129,7 @@ TEST_F(PrizeShowTest, AnEmptyShowThatStartsTakesItselfOutOnItsNextTick)
     show.Animate();
     EXPECT_FALSE(show.IsRunning());
     EXPECT_EQ(Links(show), 0);
-    EXPECT_TRUE(IsRectEmpty(m_world.Dirty()));
+    EXPECT_TRUE(IsRectEmpty(m_world.DirtyBounds()));
 }
 
 TEST_F(PrizeShowTest, PauseResumeAndStopKeepEveryPieceLinkedAtMostOnce)
@@ -146,7 +146,7 @@ TEST_F(PrizeShowTest, PauseResumeAndStopKeepEveryPieceLinkedAtMostOnce)
     EXPECT_TRUE(pShow->IsRunning());
     EXPECT_EQ(Links(*pShow), 0);
     EXPECT_EQ(g_pSpriteList->GetCount(), 0);
-    EXPECT_EQ(m_world.Dirty(), shown) << "the pictures must be wiped off the screen";
+    EXPECT_EQ(m_world.DirtyBounds(), shown) << "the pictures must be wiped off the screen";
     pShow->Pause(1);
     EXPECT_EQ(Links(*pShow), 0);
 
@@ -165,7 +165,7 @@ TEST_F(PrizeShowTest, PauseResumeAndStopKeepEveryPieceLinkedAtMostOnce)
     EXPECT_EQ(Links(*pShow), 0);
     EXPECT_EQ(g_pSpriteList->GetCount(), 0);
     EXPECT_EQ(pShow->GetPrizeCount(), 0);
-    EXPECT_EQ(m_world.Dirty(), centred);
+    EXPECT_EQ(m_world.DirtyBounds(), centred);
 
     // Empty again: the next game collects afresh.
     pShow->AddPrize(213);

@@ -79,7 +79,7 @@ TEST(RedLightBooth, TheLightIsPutFlushAgainstASideTurnsAndMovesAwayOnTheNextTick
             booth.Animate();
             EXPECT_EQ(light.GetLeft(), kX + c.aptTicks[i].x) << "start " << c.ptStart.x << " tick " << i + 1;
             EXPECT_EQ(light.GetTop(), kY + c.aptTicks[i].y) << "start " << c.ptStart.y << " tick " << i + 1;
-            EXPECT_EQ(world.Dirty(), UnionRect(before, light.GetRect()));
+            EXPECT_EQ(world.DirtyBounds(), UnionRect(before, light.GetRect()));
         }
     }
 }

@@ -28,7 +28,7 @@ TEST_F(RocketBoothTest, HitsFromRestPushTheRocketUpFiftyPixelsAndTheFourthPopsIt
         EXPECT_FALSE(m_booth.OnHit());
         EXPECT_EQ(Rocket().GetTop(), nTop);
         EXPECT_FALSE(m_booth.IsPopped());
-        EXPECT_EQ(m_world.Dirty(), UnionRect(before, Rocket().GetRect()));
+        EXPECT_EQ(m_world.DirtyBounds(), UnionRect(before, Rocket().GetRect()));
     }
     EXPECT_TRUE(m_booth.OnHit());
     EXPECT_TRUE(m_booth.IsPopped());
@@ -60,7 +60,7 @@ TEST_F(RocketBoothTest, APushedRocketSinksThreePixelsATickAndSettlesExactlyOnThe
     m_world.ClearDirty();
     m_booth.Animate();
     EXPECT_EQ(Rocket().GetBottom(), kFoot);
-    EXPECT_TRUE(IsRectEmpty(m_world.Dirty()));
+    EXPECT_TRUE(IsRectEmpty(m_world.DirtyBounds()));
 }
 
 TEST_F(RocketBoothTest, ThePoppedRocketSinksSixtyTicksThenStandsWholeAtRest)
@@ -80,7 +80,7 @@ TEST_F(RocketBoothTest, ThePoppedRocketSinksSixtyTicksThenStandsWholeAtRest)
     EXPECT_FALSE(m_booth.IsPopped());
     EXPECT_EQ(Rocket().GetBitmapId(), 156u);
     EXPECT_EQ(Rocket().GetRect(), (Rect{kX, kY + 160, kX + 45, kFoot}));
-    EXPECT_EQ(m_world.Dirty(), UnionRect(popped, Rocket().GetRect()));
+    EXPECT_EQ(m_world.DirtyBounds(), UnionRect(popped, Rocket().GetRect()));
 }
 
 TEST_F(RocketBoothTest, OnlyTheMiddleStripOfTheRocketTakesAShot)

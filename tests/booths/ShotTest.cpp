@@ -47,7 +47,7 @@ TEST_F(ShotTest, EachAmmunitionFliesEightStepsAndLandsAsItsImpactPicture)
         m_world.ClearDirty();
         EXPECT_FALSE(shot.Animate());
         EXPECT_EQ(shot.GetRect(), landed) << "the ninth tick must not move the shot";
-        EXPECT_EQ(m_world.Dirty(), landed) << "the landing spot must be repainted";
+        EXPECT_EQ(m_world.DirtyBounds(), landed) << "the landing spot must be repainted";
         EXPECT_FALSE(shot.Animate());
         EXPECT_EQ(shot.GetRect(), landed);
     }
@@ -69,7 +69,7 @@ TEST_F(ShotTest, EveryTickRepaintsWhereTheShotWasAndWhereItIs)
     ASSERT_TRUE(shot.Animate());
     m_world.ClearDirty();
     ASSERT_TRUE(shot.Animate());
-    EXPECT_EQ(m_world.Dirty(), (Rect{120, 100, 150, 110}));
+    EXPECT_EQ(m_world.DirtyBounds(), (Rect{120, 100, 150, 110}));
 }
 
 TEST_F(ShotTest, ShotsInFlightCountTheirOwnSteps)

@@ -109,10 +109,10 @@ TEST_F(SpriteTest, InvalidateGrowsTheDirtyRectangle)
 {
     const CSprite a(139, 0, 5, 5);
     a.Invalidate();
-    EXPECT_EQ(m_world.Dirty(), a.GetRect());
+    EXPECT_EQ(m_world.DirtyBounds(), a.GetRect());
     const CSprite b(143, 0, 40, 1);  // 5 x 5
     b.Invalidate();
-    EXPECT_EQ(m_world.Dirty(), (Rect{5, 1, 45, 15}));
+    EXPECT_EQ(m_world.DirtyBounds(), (Rect{5, 1, 45, 15}));
 }
 
 TEST_F(SpriteTest, AnIdWithoutABitmapLeavesAnEmptyButUsableSprite)

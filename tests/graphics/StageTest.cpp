@@ -64,7 +64,7 @@ TEST_F(PresentTest, ASpriteOverlappingByOnePixelIsRedrawnWholeAndGrowsTheCopy)
     Add(50, 50, kRed);  // (50, 50, 60, 60)
     m_world.Dirty() = Rect{59, 59, 70, 70};
     Present();
-    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{50, 50, 70, 70}));
+    EXPECT_EQ(g_pStage->GetLastCopy().Bounds(), (Rect{50, 50, 70, 70}));
     EXPECT_EQ(m_screen.pixel(50, 50), kRed);
     EXPECT_EQ(m_screen.pixel(49, 49), kScreen);  // nothing outside the copy reaches the screen
 }
@@ -74,7 +74,7 @@ TEST_F(PresentTest, ASpriteTouchingOnlyTheEdgeIsNeitherRedrawnNorAdded)
     CSprite* s = Add(50, 50, kRed);  // ends at 60, 60
     m_world.Dirty() = Rect{60, 60, 70, 70};
     Present();
-    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{60, 60, 70, 70}));
+    EXPECT_EQ(g_pStage->GetLastCopy().Bounds(), (Rect{60, 60, 70, 70}));
     EXPECT_FALSE(s->TestFlag(SPRITE_REDRAW));
     EXPECT_EQ(m_screen.pixel(55, 55), kScreen);
 }
@@ -85,7 +85,7 @@ TEST_F(PresentTest, AnEmptyDirtyRectangleCopiesNothingAndClearsEveryRedrawFlag)
     CSprite* b = Add(100, 100, kBlue);
     m_world.ClearDirty();
     Present();
-    EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy()));
+    EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy().Bounds()));
     EXPECT_FALSE(a->TestFlag(SPRITE_REDRAW));
     EXPECT_FALSE(b->TestFlag(SPRITE_REDRAW));
     QImage untouched(200, 150, QImage::Format_RGB32);
@@ -101,7 +101,7 @@ TEST_F(PresentTest, AnEarlierSpriteUncoveredOnlyByALaterOnesAreaIsStillRedrawn)
     Add(38, 38, kBlue);                 // (38, 38, 48, 48)
     m_world.Dirty() = Rect{45, 45, 50, 50};
     Present();
-    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{30, 30, 50, 50}));
+    EXPECT_EQ(g_pStage->GetLastCopy().Bounds(), (Rect{30, 30, 50, 50}));
     EXPECT_EQ(m_screen.pixel(31, 31), kRed);
     EXPECT_EQ(m_screen.pixel(39, 39), kBlue);
 }
@@ -132,13 +132,13 @@ TEST_F(PresentTest, ADirtyRectanglePastTheClientAreaIsClipped)
 {
     m_world.Dirty() = Rect{-25, -25, 25, 25};  // a fresh gun's area
     Present();
-    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{0, 0, 25, 25}));
+    EXPECT_EQ(g_pStage->GetLastCopy().Bounds(), (Rect{0, 0, 25, 25}));
     m_world.Dirty() = Rect{180, 140, 400, 400};  // a shot past the bottom-right corner
     Present();
-    EXPECT_EQ(g_pStage->GetLastCopy(), (Rect{180, 140, 200, 150}));
+    EXPECT_EQ(g_pStage->GetLastCopy().Bounds(), (Rect{180, 140, 200, 150}));
     m_world.Dirty() = Rect{300, 300, 400, 400};  // wholly outside
     Present();
-    EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy()));
+    EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy().Bounds()));
 }
 
 TEST_F(PresentTest, SpritesPartlyOutsideTheFrameAreDrawnClipped)

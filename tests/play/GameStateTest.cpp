@@ -465,8 +465,8 @@ TEST(GameState, TheBoardStandsLeftOfThePrizeBothFivePixelsAboveTheBottom)
         EXPECT_EQ(board.GetBottom(), size.height - 5);
         EXPECT_EQ(g_pSpriteList->GetCount(), 0) << "laying out shows nothing";
         if (prize.GetWidth() > 0) {
-            EXPECT_TRUE(RectsMeet(w.m_world.Dirty(), prize.GetRect()));
-            EXPECT_TRUE(RectsMeet(w.m_world.Dirty(), board.GetRect()));
+            EXPECT_TRUE(RectsMeet(w.m_world.DirtyBounds(), prize.GetRect()));
+            EXPECT_TRUE(RectsMeet(w.m_world.DirtyBounds(), board.GetRect()));
         }
     }
 }

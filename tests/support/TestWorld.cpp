@@ -7,7 +7,7 @@
 TestWorld::TestWorld(int nWidth, int nHeight, unsigned nSeed)
 {
     SeedRandom(nSeed);
-    g_pDirtyRect = new Rect{};
+    g_pDirtyRect = new CDirtyRegion;
     g_pScreenSize = new Size{nWidth, nHeight};
     g_pSpriteList = new CSpriteList;
     g_pBoothList = new CBoothList;

@@ -16,8 +16,10 @@ public:
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
-    Rect& Dirty() { return *g_pDirtyRect; }
-    void ClearDirty() { *g_pDirtyRect = Rect{}; }
+    CDirtyRegion& Dirty() { return *g_pDirtyRect; }
+    // The bounding box of everything invalidated since the last ClearDirty.
+    Rect DirtyBounds() const { return g_pDirtyRect->Bounds(); }
+    void ClearDirty() { g_pDirtyRect->Clear(); }
 };
 
 // GoogleTest fixture around TestWorld.

@@ -1,6 +1,7 @@
-// The gun's seven faces and its stock pattern.
+// The gun's seven faces, its stock pattern, and drawing it only where a region asks for it.
 #include "graphics/Gun.h"
 
+#include "graphics/DirtyRegion.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,64 @@ TEST(GunAim, TheSpreadNeverExceedsOneHundredOnEitherAxis)
         EXPECT_LE(std::abs(gun.GetButtX() - gun.GetMuzzleX()), 100);
         EXPECT_LE(std::abs(gun.GetButtY() - gun.GetMuzzleY()), 100);
     }
+}
+
+// Drawn into a region, the gun paints exactly what the whole drawing paints there and nothing
+// elsewhere; its bounds hold every pixel it can touch.
+TEST(Gun, DrawnIntoARegionItPaintsOnlyThereAndExactlyWhatTheWholeGunPaints)
+{
+    const struct {
+        QPoint muzzle, butt;
+    } guns[] = {{{200, 100}, {260, 160}}, {{101, 50}, {100, 50}}, {{300, 200}, {200, 100}},
+                {{150, 220}, {250, 120}}, {{0, 0}, {0, 0}}, {{5, 230}, {105, 130}}};
+    const QRgb kPaper = qRgb(250, 250, 250);
+    for (const auto& g : guns) {
+        CGun gun;
+        gun.SetMuzzle(g.muzzle.x(), g.muzzle.y());
+        gun.SetButt(g.butt.x(), g.butt.y());
+        QImage whole(320, 240, QImage::Format_RGB32);
+        whole.fill(kPaper);
+        gun.Draw(whole);
+
+        const Rect b = gun.Bounds();
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (whole.pixel(x, y) != kPaper) {
+                    ASSERT_TRUE(RectsMeet(b, Rect{x, y, x + 1, y + 1}))
+                        << "(" << x << ", " << y << ") lies outside the bounds";
+                }
+            }
+        }
+
+        // Two rectangles cutting through the gun, and one far from it.
+        const Rect parts[] = {Rect{b.left, b.top, b.left + b.Width() / 2, b.top + 12},
+                              Rect{b.left + 7, b.bottom - 9, b.right, b.bottom}, Rect{310, 0, 320, 5}};
+        CDirtyRegion region;
+        for (const Rect& r : parts)
+            region.Add(r);
+        QImage clipped(320, 240, QImage::Format_RGB32);
+        clipped.fill(kPaper);
+        gun.Draw(clipped, region);
+        for (int y = 0; y < clipped.height(); ++y) {
+            for (int x = 0; x < clipped.width(); ++x) {
+                const bool bInside = region.Meets(Rect{x, y, x + 1, y + 1});
+                ASSERT_EQ(clipped.pixel(x, y), bInside ? whole.pixel(x, y) : kPaper)
+                    << "(" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+TEST(Gun, ARegionThatMissesTheGunDrawsNothing)
+{
+    CGun gun;
+    gun.SetMuzzle(200, 100);
+    gun.SetButt(260, 160);
+    QImage frame(320, 240, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    const QImage before = frame.copy();
+    CDirtyRegion region;
+    region.Add(Rect{0, 0, 50, 50});
+    gun.Draw(frame, region);
+    EXPECT_EQ(frame, before);
 }

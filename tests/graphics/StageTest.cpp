@@ -1,5 +1,5 @@
-// One Present: restore the dirty rectangle, draw the sprites it touches in list order, the gun on
-// top, and copy exactly that rectangle to the screen.
+// One Present: restore the dirty region, draw the sprites it touches in list order, the gun on
+// top, and copy exactly that region to the screen, rectangle by rectangle.
 #include "graphics/Stage.h"
 
 #include "graphics/Gun.h"
@@ -165,4 +165,40 @@ TEST_F(PresentTest, AnOpaqueCopyClearsTheRedrawFlagAndATransparentOneLeavesItSet
     m_world.Dirty() = Rect{100, 100, 110, 110};
     Present();
     EXPECT_FALSE(transparent->TestFlag(SPRITE_REDRAW));
+}
+
+TEST_F(PresentTest, FarApartRectanglesAreRecomposedAndCopiedEachOnItsOwn)
+{
+    CSprite* a = Add(10, 10, kRed);     // meets the first rectangle
+    CSprite* b = Add(150, 100, kBlue);  // meets the second
+    CSprite* c = Add(80, 60, kRed);     // between them, meets neither
+    m_world.Dirty().Add(Rect{5, 5, 15, 15});
+    m_world.Dirty().Add(Rect{155, 105, 170, 120});
+    Present();
+    EXPECT_EQ(m_screen.pixel(10, 10), kRed) << "a sprite meeting a rectangle is drawn whole";
+    EXPECT_EQ(m_screen.pixel(19, 19), kRed);
+    EXPECT_EQ(m_screen.pixel(150, 100), kBlue);
+    EXPECT_EQ(m_screen.pixel(169, 119), g_pStage->GetScenery().pixel(169, 119));
+    EXPECT_FALSE(c->TestFlag(SPRITE_REDRAW));
+    EXPECT_EQ(m_screen.pixel(85, 65), kScreen) << "nothing between the rectangles is copied";
+    EXPECT_EQ(g_pStage->GetLastCopy().GetCount(), 2);
+    EXPECT_EQ(g_pStage->GetLastCopy().Area(), 15 * 15 + 20 * 20)
+        << "each rectangle grows by its own sprite only";
+    EXPECT_FALSE(a->TestFlag(SPRITE_REDRAW));  // opaque copies clear it once drawn
+    EXPECT_FALSE(b->TestFlag(SPRITE_REDRAW));
+}
+
+TEST_F(PresentTest, TheGunOutsideEveryRectangleLeavesTheFrameAlone)
+{
+    CGun* gun = g_pStage->GetGun();
+    gun->SetMuzzle(100, 75);
+    gun->SetButt(150, 120);
+    m_world.Dirty() = Rect{0, 0, 200, 150};
+    Present();
+    const QImage withGun = g_pStage->GetFrame().copy();
+    gun->SetMuzzle(30, 30);  // moved without invalidating: only a far rectangle is dirty
+    gun->SetButt(40, 40);
+    m_world.Dirty() = Rect{170, 5, 190, 20};
+    Present();
+    EXPECT_EQ(g_pStage->GetFrame().copy(0, 0, 60, 60), withGun.copy(0, 0, 60, 60));
 }

@@ -1,0 +1,103 @@
+// The list of dirty rectangles shows exactly what one bounding rectangle would: the same seeded
+// gallery, with shots, aiming and a prize show, composed both ways gives the same screen.
+#include "app/GameDoc.h"
+#include "app/GameView.h"
+#include "booths/PrizeShow.h"
+#include "graphics/Globals.h"
+#include "graphics/Stage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kSteps = 400;
+
+std::size_t HashOf(const QImage& image)
+{
+    return std::hash<std::string_view>{}(std::string_view(
+        reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes())));
+}
+
+struct Composed {
+    std::vector<std::size_t> screens;  // the screen after every step
+    long long nCopied = 0;             // pixels copied to the screen over the whole run
+    QImage lastScreen;
+};
+
+// Plays the same steps in a fresh world whose dirty region keeps at most nLimit rectangles
+// (1: the one bounding rectangle). The screen is what the copies of every paint built up.
+Composed Play(int nLimit)
+{
+    Composed run;
+    auto pDoc = std::make_unique<CGameDoc>(4242);
+    delete g_pDirtyRect;
+    g_pDirtyRect = new CDirtyRegion(nLimit);
+    auto pView = std::make_unique<CGameView>();
+    pView->resize(kWidth, kHeight);
+    pView->show();
+    QApplication::processEvents();
+    pView->OnInitialUpdate();  // practice, no frame timer: only the steps below move anything
+
+    QImage screen = g_pStage->GetFrame().copy();
+    auto copyToScreen = [&] {
+        QPainter painter(&screen);
+        for (const Rect& r : g_pStage->GetLastCopy()) {
+            const QRect q(r.left, r.top, r.Width(), r.Height());
+            painter.drawImage(q, g_pStage->GetFrame(), q);
+        }
+        run.nCopied += g_pStage->GetLastCopy().Area();
+    };
+
+    auto pShow = std::make_unique<CPrizeShow>();
+    for (unsigned i = 0; i < 12; ++i)
+        pShow->AddPrize(209 + i);
+    for (int t = 0; t < kSteps; ++t) {
+        // The show starts and stops inside a tick's handler, as in the game, which repaints
+        // before anything else happens.
+        if (t == 120)
+            pShow->Start();
+        if (t == 330)
+            pShow->Stop();
+        pView->OnTimer();
+        copyToScreen();
+        if (t % 5 == 0) {
+            // The gun sweeps over the booths and shoots into them now and then.
+            pView->OnMouseMove(120 + (t * 37) % 400, 60 + (t * 53) % 300);
+            copyToScreen();
+        }
+        if (t % 9 == 0) {
+            pView->OnLButtonDown();
+            copyToScreen();
+        }
+        run.screens.push_back(HashOf(screen));
+    }
+    run.lastScreen = screen;
+    pShow.reset();  // out of the lists before the world goes
+    pView.reset();
+    pDoc.reset();
+    return run;
+}
+
+}  // namespace
+
+TEST(CompositionTest, TheListOfRectanglesGivesTheScreenOfOneBoundingRectangle)
+{
+    const Composed reference = Play(1);
+    const Composed list = Play(CDirtyRegion::kMaxRects);
+    ASSERT_EQ(list.screens.size(), reference.screens.size());
+    for (std::size_t i = 0; i < list.screens.size(); ++i)
+        ASSERT_EQ(list.screens[i], reference.screens[i]) << "the screens part at step " << i;
+    EXPECT_EQ(list.lastScreen, reference.lastScreen);
+    EXPECT_LT(list.nCopied, reference.nCopied) << "the list should copy less than the box";
+}

@@ -36,9 +36,11 @@ bool IsRgb32(const QImage& img)
     return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
 }
 
-// d[i] = s[i] wherever s[i] is not pure black, without a branch per pixel: black source pixels
-// select the destination, all others the source, four pixels at a time where SSE2 is there.
-void BlendKeyedRow(QRgb* d, const QRgb* s, int n)
+}  // namespace
+
+// Black source pixels select the destination, all others the source: no branch per pixel, four
+// pixels at a time where SSE2 is there.
+void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
 {
     int i = 0;
 #if defined(__SSE2__)
@@ -58,8 +60,6 @@ void BlendKeyedRow(QRgb* d, const QRgb* s, int n)
     }
 }
 
-}  // namespace
-
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
 {
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
@@ -74,7 +74,7 @@ void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
     for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
-        BlendKeyedRow(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);
+        BlitTransparentRow(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);
 }
 
 void BlitTransparent(QImage& dst, const CSprite& sprite)
@@ -114,8 +114,12 @@ void FillRect(QImage& dst, const Rect& rect, QRgb colour)
     if (dst.isNull() || !IsRgb32(dst))
         return;
     const Rect r = IntersectRect(rect, Rect{0, 0, dst.width(), dst.height()});
-    for (int y = r.top; y < r.bottom; ++y) {
-        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+    if (IsRectEmpty(r))
+        return;
+    const qsizetype nStride = dst.bytesPerLine();
+    uchar* pRow = dst.bits() + r.top * nStride;
+    for (int y = r.top; y < r.bottom; ++y, pRow += nStride) {
+        auto* d = reinterpret_cast<QRgb*>(pRow);
         std::fill(d + r.left, d + r.right, colour);
     }
 }

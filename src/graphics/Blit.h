@@ -18,6 +18,8 @@ inline bool IsTransparentPixel(QRgb p)
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y);
 // The sprite's whole picture at (GetLeft, GetTop), black transparent.
 void BlitTransparent(QImage& dst, const CSprite& sprite);
+// One row of the transparent copy: d[i] = s[i] wherever s[i] is not pure black, for i < n.
+void BlitTransparentRow(QRgb* d, const QRgb* s, int n);
 
 // Copies the source rectangle srcRect of src to (x, y) of dst, clipped to both pictures.
 void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRect);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,90 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
     painter.setPen(QPen(QColor(0, 0, 0), 3, Qt::SolidLine));
     painter.setBrush(pattern.Image().isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern.Image()));
     painter.drawPolygon(QPolygon(QList<QPoint>(points)));
+}
+
+// Per row of a picture, up to two stretches [from, to) where a layer painted now can still show
+// at the end; the rest is painted over by opaque layers later, so nothing is blitted there. Each
+// stretch reaches a few pixels past its edge, beyond the reach of the 3-pixel outlines.
+struct Stretch {
+    int nFrom = 0;
+    int nTo = 0;
+};
+using RowStretches = std::array<Stretch, 2>;
+constexpr int kOutlineMargin = 4;
+
+// How far a side wall reaches in from the window's edge on row y, for a wall whose inner edge
+// runs from the top corner in to nDepth at y0, down to the floor's top, and back out to the
+// bottom corner.
+long long WallDepth(int y, int nDepth, int y0, int nFloorTop, int H)
+{
+    if (y < y0)
+        return static_cast<long long>(nDepth) * y / y0;
+    if (y < nFloorTop)
+        return nDepth;
+    return static_cast<long long>(nDepth) * (H - y) / (H - nFloorTop);
+}
+
+// The side walls: left of the ceiling's, back wall's and floor's left edges and right of their
+// right edges. A window too small for the room to have its shape gets whole rows.
+std::vector<RowStretches> VisibleWalls(int W, int H, Point origin)
+{
+    const int x0 = origin.x, y0 = origin.y;
+    const int nFloorTop = y0 + kBackWallHeight;
+    const int nRightDepth = W - (x0 + kBackWallWidth);
+    std::vector<RowStretches> rows(static_cast<std::size_t>(std::max(H, 0)),
+                                   RowStretches{Stretch{0, W}, Stretch{}});
+    if (x0 <= 0 || y0 <= 0 || nFloorTop >= H || nRightDepth <= 0)
+        return rows;
+    for (int y = 0; y < H; ++y) {
+        const long long nLeft = WallDepth(y, x0, y0, nFloorTop, H) + kOutlineMargin;
+        const long long nRight = W - WallDepth(y, nRightDepth, y0, nFloorTop, H) - kOutlineMargin;
+        if (nLeft < nRight)
+            rows[static_cast<std::size_t>(y)] = {Stretch{0, static_cast<int>(nLeft)},
+                                                  Stretch{static_cast<int>(nRight), W}};
+    }
+    return rows;
+}
+
+// The ceiling canvas (W x y0): between the side walls' edges, which are blacked out afterwards.
+std::vector<RowStretches> VisibleCeiling(int W, int x0, int y0)
+{
+    std::vector<RowStretches> rows(static_cast<std::size_t>(std::max(y0, 0)),
+                                   RowStretches{Stretch{0, W}, Stretch{}});
+    if (x0 <= 0 || y0 <= 0)
+        return rows;
+    for (int y = 0; y < y0; ++y) {
+        const long long nIn = static_cast<long long>(x0) * y / y0 - kOutlineMargin;
+        if (nIn > 0 && nIn < W - nIn)
+            rows[static_cast<std::size_t>(y)] = {Stretch{static_cast<int>(nIn), static_cast<int>(W - nIn)},
+                                                  Stretch{}};
+    }
+    return rows;
+}
+
+// The transparent copy of a picture at (x, y), only within each row's stretches.
+void BlitTransparentWithin(QImage& dst, const QImage& src, int x, int y,
+                           const std::vector<RowStretches>& rows)
+{
+    if (src.isNull() || dst.isNull() || src.format() != dst.format())
+        return;
+    const int W = dst.width();
+    const int nTop = std::max(y, 0);
+    const int nBottom = std::min({y + src.height(), dst.height(), static_cast<int>(rows.size())});
+    const qsizetype nSrcStride = src.bytesPerLine();
+    const qsizetype nDstStride = dst.bytesPerLine();
+    const uchar* pSrc = src.constBits();
+    uchar* pDst = dst.bits();
+    for (int row = nTop; row < nBottom; ++row) {
+        auto* d = reinterpret_cast<QRgb*>(pDst + row * nDstStride);
+        const auto* s = reinterpret_cast<const QRgb*>(pSrc + (row - y) * nSrcStride);
+        for (const Stretch& stretch : rows[static_cast<std::size_t>(row)]) {
+            const int a = std::max({stretch.nFrom, x, 0});
+            const int b = std::min({stretch.nTo, x + src.width(), W});
+            if (a < b)
+                BlitTransparentRow(d + a, s + (a - x), b - a);
+        }
+    }
 }
 
 // A black full-width canvas for a strip of the scenery; null when the strip has no height.
@@ -136,13 +221,14 @@ void CStage::PaintPrizeWall()
 {
     const int W = m_scenery.width();
     const int H = m_scenery.height();
+    const std::vector<RowStretches> walls = VisibleWalls(W, H, GalleryOrigin(W, H));
     CSprite sprite(RandomPrizePicture(), 0, 0, 0);
 
     auto column = [&](int x) {
         for (int y = 0; y < H; y += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(m_scenery, sprite);
+            BlitTransparentWithin(m_scenery, sprite.Image(), x, y, walls);
         }
     };
 
@@ -159,6 +245,7 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
     if (canvas.isNull())
         return;  // no ceiling above a back wall that starts at the top edge
 
+    const std::vector<RowStretches> ceiling = VisibleCeiling(W, x0, y0);
     CSprite sprite(RandomPrizePicture(), 0, 0, 0);
     // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
     // over the one below.
@@ -166,7 +253,7 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
         for (int x = 0; x < W; x += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(canvas, sprite);
+            BlitTransparentWithin(canvas, sprite.Image(), x, y, ceiling);
         }
     }
 

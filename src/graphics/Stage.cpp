@@ -11,6 +11,35 @@
 
 #include <algorithm>
 
+namespace {
+
+// The two pictures of the stage destroyed last, kept for the next stage if it has the same size:
+// a rebuild then paints into memory already there instead of faulting in two fresh pictures.
+struct SparePictures {
+    QImage frame;
+    QImage scenery;
+};
+SparePictures& Spare()
+{
+    static SparePictures s_spare;
+    return s_spare;
+}
+
+// A client-sized picture: the spare one when it fits, else a new one (the spare is let go first,
+// so a resize never holds both).
+QImage TakePicture(QImage& spare, int w, int h)
+{
+    QImage picture;
+    if (spare.width() == w && spare.height() == h && spare.format() == QImage::Format_RGB32)
+        picture.swap(spare);
+    spare = QImage();
+    if (picture.isNull())
+        picture = QImage(w, h, QImage::Format_RGB32);
+    return picture;
+}
+
+}  // namespace
+
 Point GalleryOrigin(int nWidth, int nHeight)
 {
     return Point{nWidth / 2 - 188, (nHeight / 2 - 110) / 2};
@@ -21,16 +50,20 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall)
     const int w = std::max(nWidth, 0);
     const int h = std::max(nHeight, 0);
     if (w > 0 && h > 0) {
-        m_frame = QImage(w, h, QImage::Format_RGB32);
-        m_frame.fill(Qt::black);
-        m_scenery = QImage(w, h, QImage::Format_RGB32);
+        // The frame's first content does not matter: the first paint restores all of it.
+        m_frame = TakePicture(Spare().frame, w, h);
+        m_scenery = TakePicture(Spare().scenery, w, h);
         m_scenery.fill(Qt::black);
     }
     PaintScenery(bPracticeWall);
     m_pGun = std::make_unique<CGun>();
 }
 
-CStage::~CStage() = default;
+CStage::~CStage()
+{
+    Spare().frame.swap(m_frame);
+    Spare().scenery.swap(m_scenery);
+}
 
 void CStage::MarkSprites()
 {
@@ -101,8 +134,16 @@ void CStage::Present(QPainter* pScreen)
     m_lastCopy.ClipTo(Rect{0, 0, m_frame.width(), m_frame.height()});
     if (pScreen == nullptr)
         return;
+    // Qt hands a blit of 96 rows or more to its thread pool, and waking the pool costs more than
+    // copying a small rectangle: those go in bands of fewer rows. Big areas keep the pool.
+    constexpr int kBandRows = 64;
+    constexpr long long kPoolWorthIt = 512 * 1024;
     for (const Rect& c : m_lastCopy) {
-        const QRect r(c.left, c.top, c.Width(), c.Height());
-        pScreen->drawImage(r, m_frame, r);
+        const long long nArea = static_cast<long long>(c.Width()) * c.Height();
+        const int nBand = nArea >= kPoolWorthIt ? c.Height() : kBandRows;
+        for (int top = c.top; top < c.bottom; top += nBand) {
+            const QRect r(c.left, top, c.Width(), std::min(nBand, c.bottom - top));
+            pScreen->drawImage(r, m_frame, r);
+        }
     }
 }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -23,11 +24,23 @@ ViewWorld::ViewWorld(int nWidth, int nHeight, unsigned nSeed)
     : m_nWidth(nWidth), m_nHeight(nHeight), m_pDoc(std::make_unique<CGameDoc>(nSeed)),
       m_pView(std::make_unique<CGameView>())
 {
+    m_pView->SetTimeSource([this] { return m_nNowMs; });
     m_pView->resize(nWidth, nHeight);
     m_pView->show();
     QApplication::processEvents();
-    m_pView->OnInitialUpdate();  // the stage and the gallery, as in the first start-up pass
+    m_pView->OnInitialUpdate();  // the stage and the gallery
+    QTimer::singleShot(0, [] {
+        if (QWidget* pSplash = QApplication::activeModalWidget())
+            pSplash->close();
+    });
+    m_pView->OnInitialUpdate();  // the splash, closed at once
     QApplication::processEvents();
+}
+
+void ViewWorld::Tick()
+{
+    m_nNowMs += m_pView->GetFrameMs();
+    m_pView->OnTimer();
 }
 
 // The view (and its timer) goes before the world it draws.

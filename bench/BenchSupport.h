@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,15 +40,17 @@ void MeasureAgainstFloor(benchmark::State& state, Figure&& figure, Floor&& floor
     state.counters["ratio"] = benchmark::Counter(dFloor > 0.0 ? dFigure / dFloor : 0.0);
 }
 
-// The game's world and a real, shown view of the given client size with the gallery built, as
-// after the first start-up pass. Every repaint goes through the view's paint into its backing
-// store.
+// The game's world and a real, shown view of the given client size after both start-up passes
+// (the splash closed at once), on a clock the benchmark moves. Every repaint goes through the
+// view's paint into its backing store.
 class ViewWorld {
 public:
     ViewWorld(int nWidth, int nHeight, unsigned nSeed = 1);
     ~ViewWorld();
 
     CGameView& View() { return *m_pView; }
+    // One period of the frame timer goes by, ending in its tick and repaint.
+    void Tick();
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     // Pixels the last paint copied to the window.
@@ -56,6 +59,7 @@ public:
 private:
     int m_nWidth;
     int m_nHeight;
+    std::int64_t m_nNowMs = 0;  // the view's clock: the benchmark moves it
     std::unique_ptr<CGameDoc> m_pDoc;
     std::unique_ptr<CGameView> m_pView;
 };

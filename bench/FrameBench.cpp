@@ -20,13 +20,13 @@ void BM_FrameOfPlay(benchmark::State& state)
 {
     ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < kWarmTicks; ++i)
-        world.View().OnTimer();
+        world.Tick();
     MemcpyFloor copy(static_cast<std::size_t>(world.Width()) * world.Height() * 4);
     long long nArea = 0, nAreaSum = 0;
     MeasureAgainstFloor(
         state,
         [&] {
-            world.View().OnTimer();
+            world.Tick();
             nArea = world.LastCopyArea();
             nAreaSum += nArea;
         },
@@ -47,12 +47,12 @@ void BM_PrizeShowFrame(benchmark::State& state)
         show.AddPrize(209 + i % 16);
     show.Start();
     for (int i = 0; i < kWarmTicks; ++i)
-        world.View().OnTimer();
+        world.Tick();
     long long nAreaSum = 0;
     MeasureAgainstFloor(
         state,
         [&] {
-            world.View().OnTimer();
+            world.Tick();
             nAreaSum += world.LastCopyArea();
         },
         [&] {

@@ -2,6 +2,7 @@
 // gallery, with shots, aiming and a prize show, composed both ways gives the same screen.
 #include "app/GameDoc.h"
 #include "app/GameView.h"
+#include "app/ShellFixture.h"
 #include "booths/PrizeShow.h"
 #include "graphics/Globals.h"
 #include "graphics/Stage.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -43,11 +45,17 @@ Composed Play(int nLimit)
     auto pDoc = std::make_unique<CGameDoc>(4242);
     delete g_pDirtyRect;
     g_pDirtyRect = new CDirtyRegion(nLimit);
+    // A simulated clock: only the steps below move anything, and every mouse move ticks too.
+    std::int64_t nNowMs = 0;
     auto pView = std::make_unique<CGameView>();
+    pView->SetTimeSource([&nNowMs] { return nNowMs; });
+    pView->SetClockRule(CGameView::kFrameTickMs, 0);
     pView->resize(kWidth, kHeight);
     pView->show();
     QApplication::processEvents();
-    pView->OnInitialUpdate();  // practice, no frame timer: only the steps below move anything
+    pView->OnInitialUpdate();
+    CloseNextModal();
+    pView->OnInitialUpdate();  // the splash, closed at once
 
     QImage screen = g_pStage->GetFrame().copy();
     auto copyToScreen = [&] {
@@ -69,6 +77,7 @@ Composed Play(int nLimit)
             pShow->Start();
         if (t == 330)
             pShow->Stop();
+        nNowMs += CGameView::kFrameTickMs;
         pView->OnTimer();
         copyToScreen();
         if (t % 5 == 0) {

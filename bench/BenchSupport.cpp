@@ -9,7 +9,6 @@
 #include "graphics/Stage.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -19,6 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+
+#include <sys/resource.h>
+#include <time.h>
 
 ViewWorld::ViewWorld(int nWidth, int nHeight, unsigned nSeed)
     : m_nWidth(nWidth), m_nHeight(nHeight), m_pDoc(std::make_unique<CGameDoc>(nSeed)),
@@ -72,12 +74,21 @@ void MemcpyFloor::Copy(std::size_t nBytes)
     benchmark::ClobberMemory();
 }
 
-std::string RunChild(const std::string& strRole, double* pSeconds)
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    auto seconds = [](const timeval& v) { return static_cast<double>(v.tv_sec) + v.tv_usec * 1e-6; };
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9 + seconds(children.ru_utime) +
+           seconds(children.ru_stime);
+}
+
+std::string RunChild(const std::string& strRole)
 {
     const std::string strCommand =
         QCoreApplication::applicationFilePath().toStdString() + " --child=" + strRole + " 2>/dev/null";
-    QElapsedTimer timer;
-    timer.start();
     std::string strOut;
     if (FILE* p = popen(strCommand.c_str(), "r")) {
         char buf[256];
@@ -85,8 +96,6 @@ std::string RunChild(const std::string& strRole, double* pSeconds)
             strOut += buf;
         pclose(p);
     }
-    if (pSeconds != nullptr)
-        *pSeconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     return strOut;
 }
 

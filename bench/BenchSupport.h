@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,25 +13,30 @@
 class CGameDoc;
 class CGameView;
 
+// CPU seconds of this process, all its threads (Qt's paint helpers included), plus those of its
+// children that have ended. On a machine shared with other builds CPU time stays put where wall
+// time doubles.
+double CpuSeconds();
+
 // Runs the figure and its floor alternately, nBatch times each per iteration, so both meet the
-// same load of a busy machine. The figure's time is the iteration time; the floor's time and the
-// ratio figure / floor are counters (their medians over repetitions are what the table quotes).
+// same load of a busy machine. The figure's CPU time is the iteration time; the floor's time and
+// the ratio figure / floor are counters (their medians over repetitions are what the table
+// quotes).
 template <class Figure, class Floor>
 void MeasureAgainstFloor(benchmark::State& state, Figure&& figure, Floor&& floor, int nBatch = 1)
 {
-    using Clock = std::chrono::steady_clock;
     double dFigure = 0.0, dFloor = 0.0;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = CpuSeconds();
         for (int i = 0; i < nBatch; ++i)
             figure();
-        const auto t1 = Clock::now();
+        const double t1 = CpuSeconds();
         for (int i = 0; i < nBatch; ++i)
             floor();
-        const auto t2 = Clock::now();
-        const double f = std::chrono::duration<double>(t1 - t0).count() / nBatch;
+        const double t2 = CpuSeconds();
+        const double f = (t1 - t0) / nBatch;
         dFigure += f;
-        dFloor += std::chrono::duration<double>(t2 - t1).count() / nBatch;
+        dFloor += (t2 - t1) / nBatch;
         state.SetIterationTime(f);
     }
     const double n = static_cast<double>(state.iterations());
@@ -76,9 +80,9 @@ private:
     std::size_t m_nCapacity;
 };
 
-// Runs this program again as a child with the given role (see RunChildRole) and returns its
-// standard output; the wall time from start to exit goes to *pSeconds.
-std::string RunChild(const std::string& strRole, double* pSeconds = nullptr);
+// Runs this program again as a child with the given role (see RunChildRole), waits for it and
+// returns its standard output; its CPU time then counts in CpuSeconds.
+std::string RunChild(const std::string& strRole);
 
 // In a child: plays the role named on the command line (--child=ROLE) and returns the exit code;
 // -1 when the command line names no role.

@@ -65,16 +65,17 @@ void BM_PrizeShowFrame(benchmark::State& state)
 BENCHMARK(BM_PrizeShowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The rebuild, SetUpGallery, against making and filling the stage's two client-sized pictures.
+// The rebuild, SetUpGallery, against filling the stage's two client-sized pictures once. The
+// pictures are made beforehand: how fresh memory is mapped varies too much from run to run.
 void BM_Rebuild(benchmark::State& state)
 {
     ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage frame(world.Width(), world.Height(), QImage::Format_RGB32);
+    QImage scenery(world.Width(), world.Height(), QImage::Format_RGB32);
     MeasureAgainstFloor(
         state, [&] { world.View().SetUpGallery(); },
         [&] {
-            QImage frame(world.Width(), world.Height(), QImage::Format_RGB32);
             frame.fill(Qt::black);
-            QImage scenery(world.Width(), world.Height(), QImage::Format_RGB32);
             scenery.fill(Qt::black);
             benchmark::DoNotOptimize(frame.constBits());
             benchmark::DoNotOptimize(scenery.constBits());

@@ -10,15 +10,7 @@ namespace {
 void BM_StartUpToFirstFrame(benchmark::State& state)
 {
     MeasureAgainstFloor(
-        state,
-        [] {
-            double d = 0.0;
-            RunChild("startup", &d);
-        },
-        [] {
-            double d = 0.0;
-            RunChild("minimal", &d);
-        });
+        state, [] { RunChild("startup"); }, [] { RunChild("minimal"); });
 }
 BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
     ->Repetitions(3)->ReportAggregatesOnly(true);

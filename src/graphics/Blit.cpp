@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -36,12 +39,48 @@ bool IsRgb32(const QImage& img)
     return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
 }
 
+// Black source pixels select the destination, all others the source: no branch per pixel.
+void BlendRowScalar(QRgb* d, const QRgb* s, int i, int n)
+{
+    for (; i < n; ++i) {
+        const QRgb keep = 0u - static_cast<QRgb>(IsTransparentPixel(s[i]));
+        d[i] = (d[i] & keep) | (s[i] & ~keep);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time, on processors that have AVX2 (chosen once, at the first blit).
+__attribute__((target("avx2"))) void BlendRowAvx2(QRgb* d, const QRgb* s, int n)
+{
+    const __m256i colour = _mm256_set1_epi32(0x00ffffff);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(vs, colour), zero);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(vs, vd, keyed));
+    }
+    BlendRowScalar(d, s, i, n);
+}
+
+bool HasAvx2()
+{
+    static const bool s_bAvx2 = __builtin_cpu_supports("avx2");
+    return s_bAvx2;
+}
+#endif
+
 }  // namespace
 
-// Black source pixels select the destination, all others the source: no branch per pixel, four
-// pixels at a time where SSE2 is there.
 void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
 {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2()) {
+        BlendRowAvx2(d, s, n);
+        return;
+    }
+#endif
     int i = 0;
 #if defined(__SSE2__)
     const __m128i colour = _mm_set1_epi32(0x00ffffff);
@@ -54,10 +93,7 @@ void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
                          _mm_or_si128(_mm_and_si128(keyed, vd), _mm_andnot_si128(keyed, vs)));
     }
 #endif
-    for (; i < n; ++i) {
-        const QRgb keep = 0u - static_cast<QRgb>(IsTransparentPixel(s[i]));
-        d[i] = (d[i] & keep) | (s[i] & ~keep);
-    }
+    BlendRowScalar(d, s, i, n);
 }
 
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)

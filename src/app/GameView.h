@@ -3,6 +3,7 @@
 // the repaint of the dirty rectangle.
 #pragma once
 
+#include "graphics/StageLayout.h"
 #include "platform/Rect.h"
 
 #include <QWidget>
@@ -52,6 +53,8 @@ public:
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
+    // The zoom, scale and logical size chosen for the view's size.
+    const StageLayout& GetLayout() const { return m_layout; }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -70,6 +73,7 @@ private:
     void StartTimer();
     void StopTimer();
     void WriteMessagePane(const char* pszPractice);
+    void UpdateLayout();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
@@ -78,4 +82,5 @@ private:
     int m_nTimerID = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
+    StageLayout m_layout;
 };

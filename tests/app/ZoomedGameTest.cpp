@@ -11,7 +11,9 @@
 #include "play/GameState.h"
 
 #include <QMouseEvent>
+#include <QTest>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ public:
     ZoomedGame(int w, int h) : m_doc(11)
     {
         m_frame.resize(800, 600);
+        View().SetTimeSource([this] { return m_nNowMs; });
         m_frame.show();
         QApplication::processEvents();
         const QSize grow = QSize(w, h) - View().size();
@@ -32,8 +35,8 @@ public:
         View().OnInitialUpdate();
         CloseNextModal();
         View().OnInitialUpdate();
-        if (View().IsTimerRunning())
-            View().OnActivateView(false);  // the test gives every tick itself
+        m_frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_frame));
     }
     ~ZoomedGame() { m_frame.hide(); }
 
@@ -58,9 +61,8 @@ public:
                 MoveMouse(dZoom * (200 + (i * 37) % 400), dZoom * (100 + (i * 53) % 300));
             if (i % 29 == 0)
                 View().OnLButtonDown();
+            m_nNowMs += View().GetFrameMs();
             View().OnTimer();
-            if (View().IsTimerRunning())
-                View().OnActivateView(false);
             std::ostringstream line;
             line << "mode " << g_pGameState->GetMode() << " ammo " << g_pGameState->GetAmmo()
                  << " hits " << g_pGameState->GetHits() << " random " << Random();
@@ -78,6 +80,7 @@ public:
     }
 
 private:
+    std::int64_t m_nNowMs = 0;  // the test's own clock: every tick is given by the test
     CGameDoc m_doc;
     CMainFrame m_frame;
 };

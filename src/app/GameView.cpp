@@ -15,6 +15,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "platform/StatusBar.h"
 #include "play/FrameTick.h"
 #include "play/GameState.h"
@@ -31,6 +32,7 @@
 #include <QRegion>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -57,8 +59,10 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
-    setMinimumSize(1, 1);
+    // No booth is ever cut off: the gallery is laid out for at least 640 x 480 logical pixels.
+    setMinimumSize(kMinLogicalWidth, kMinLogicalHeight);
     LoadGamePalette(138);
+    UpdateLayout();
 }
 
 CGameView::~CGameView()
@@ -80,16 +84,26 @@ void CGameView::OnInitialUpdate()
         about.exec();
         PlaySound(kSoundCock);
         m_bReady = true;
+        // A resize while the splash was up found the gallery not ready to be rebuilt: build it
+        // now for the window as it is.
+        UpdateLayout();
+        if (g_pStage->GetSize() != m_layout.logical || g_pStage->GetScale() != m_layout.dScale)
+            SetUpGallery();
         ResumeAfterDialog();
         InvalidateClient();
         UpdateDirty();
     }
 }
 
+void CGameView::UpdateLayout()
+{
+    m_layout = ChooseStageLayout(width(), height(), devicePixelRatioF());
+}
+
 void CGameView::InvalidateClient()
 {
     if (g_pDirtyRect != nullptr)
-        *g_pDirtyRect = Rect{0, 0, width(), height()};
+        *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
 }
 
 void CGameView::UpdateDirty()
@@ -97,11 +111,14 @@ void CGameView::UpdateDirty()
     if (g_pDirtyRect == nullptr || g_pDirtyRect->IsEmpty())
         return;
     // One paint for the whole region, however many rectangles it holds.
+    const Rect client{0, 0, m_layout.logical.width, m_layout.logical.height};
     QRegion region;
     for (const Rect& d : *g_pDirtyRect) {
-        const Rect r = IntersectRect(d, Rect{0, 0, width(), height()});
-        if (!IsRectEmpty(r))
-            region += QRect(r.left, r.top, r.Width(), r.Height());
+        const Rect r = IntersectRect(d, client);
+        if (IsRectEmpty(r))
+            continue;
+        const Rect w = ToDeviceCover(r, m_layout.dZoom);
+        region += QRect(w.left, w.top, w.Width(), w.Height());
     }
     if (region.isEmpty()) {
         g_pDirtyRect->Clear();  // all of it outside the window: nothing to show
@@ -115,11 +132,20 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
     if (g_pStage == nullptr || g_pDirtyRect == nullptr)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
-    for (const QRect& asked : pEvent->region())
-        g_pDirtyRect->Add(Rect{asked.left(), asked.top(), asked.right() + 1, asked.bottom() + 1});
+    for (const QRect& asked : pEvent->region()) {
+        g_pDirtyRect->Add(ToLogicalCover(
+            Rect{asked.left(), asked.top(), asked.right() + 1, asked.bottom() + 1}, m_layout.dZoom));
+    }
     if (g_pDirtyRect->IsEmpty())
         InvalidateClient();
     QPainter painter(this);
+    // The strips right of and below the frame (less than a logical pixel wide) stay black.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF frame(0, 0, g_pStage->GetFrame().width() / ratio, g_pStage->GetFrame().height() / ratio);
+    if (!frame.contains(QRectF(pEvent->rect()))) {
+        painter.fillRect(QRectF(frame.right(), 0, width() - frame.right(), height()), Qt::black);
+        painter.fillRect(QRectF(0, frame.bottom(), width(), height() - frame.bottom()), Qt::black);
+    }
     g_pStage->Present(&painter);
     g_pDirtyRect->Clear();
 }
@@ -128,9 +154,10 @@ void CGameView::CreateStage()
 {
     delete g_pStage;
     g_pStage = nullptr;
+    UpdateLayout();
     InvalidateClient();
     const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
-    g_pStage = new CStage(width(), height(), bPracticeWall);
+    g_pStage = new CStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall, m_layout.dScale);
     // The whole window is due; the caller repaints it once the gallery stands.
     InvalidateClient();
 }
@@ -145,7 +172,8 @@ void CGameView::SetUpGallery()
     g_pBoothList->DeleteAll();
     g_pSpriteList->DeleteAll();
 
-    *g_pScreenSize = Size{width(), height()};
+    UpdateLayout();
+    *g_pScreenSize = m_layout.logical;
     BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
 
     // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).
@@ -181,8 +209,9 @@ void CGameView::WriteMessagePane(const char* pszPractice)
 void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
+    UpdateLayout();
     if (g_pScreenSize != nullptr)
-        *g_pScreenSize = Size{width(), height()};
+        *g_pScreenSize = m_layout.logical;
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();
@@ -273,8 +302,9 @@ void CGameView::StopTimer()
 
 void CGameView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    const QPoint pos = pEvent->position().toPoint();
-    OnMouseMove(pos.x(), pos.y());
+    // The game aims in logical pixels.
+    const QPointF pos = pEvent->position() / m_layout.dZoom;
+    OnMouseMove(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
 void CGameView::OnMouseMove(int x, int y)

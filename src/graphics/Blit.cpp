@@ -36,7 +36,25 @@ bool ClipTo(const QImage& dst, int x, int y, const Rect& src, Clip& c)
 
 bool IsRgb32(const QImage& img)
 {
-    return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
+    return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32
+        || img.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+bool IsPremultiplied(const QImage& img)
+{
+    return img.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// s over d, both premultiplied: every channel keeps what the source leaves uncovered.
+inline QRgb Over(QRgb s, QRgb d)
+{
+    const unsigned a = qAlpha(s);
+    if (a == 255)
+        return s;
+    const unsigned k = 255 - a;
+    auto channel = [k](unsigned sc, unsigned dc) { return sc + (dc * k + 127) / 255; };
+    return qRgba(static_cast<int>(channel(qRed(s), qRed(d))), static_cast<int>(channel(qGreen(s), qGreen(d))),
+                 static_cast<int>(channel(qBlue(s), qBlue(d))), static_cast<int>(channel(a, qAlpha(d))));
 }
 
 // Black source pixels select the destination, all others the source: no branch per pixel.
@@ -96,6 +114,7 @@ void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
     BlendRowScalar(d, s, i, n);
 }
 
+
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
 {
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
@@ -109,8 +128,20 @@ void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
     // Row pointers once: bits() detaches the destination (if shared) here, not in the loop.
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
-    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
-        BlitTransparentRow(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);
+    // A picture with alpha (any scale but 1) is blended by it; the 8-bit pictures key out black.
+    const bool bAlpha = IsPremultiplied(src);
+    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride) {
+        const auto* s = reinterpret_cast<const QRgb*>(pSrcRow);
+        auto* d = reinterpret_cast<QRgb*>(pDstRow);
+        if (bAlpha) {
+            for (int i = 0; i < w; ++i) {
+                if (qAlpha(s[i]) != 0)
+                    d[i] = Over(s[i], d[i]);
+            }
+        } else {
+            BlitTransparentRow(d, s, w);
+        }
+    }
 }
 
 void BlitTransparent(QImage& dst, const CSprite& sprite)
@@ -130,13 +161,23 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     if (!ClipTo(dst, x + (inSrc.left - srcRect.left), y + (inSrc.top - srcRect.top), inSrc, c))
         return;
     const std::size_t nBytes = static_cast<std::size_t>(c.dst.Width()) * sizeof(QRgb);
+    // A picture with alpha put into an opaque one lands on black: premultiplied, that is its
+    // colour with full alpha.
+    const bool bOverBlack = IsPremultiplied(src) && !IsPremultiplied(dst);
     const qsizetype nSrcStride = src.bytesPerLine();
     const qsizetype nDstStride = dst.bytesPerLine();
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
-    // memmove: a picture may be copied onto itself.
-    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
-        std::memmove(pDstRow, pSrcRow, nBytes);
+    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride) {
+        if (bOverBlack) {
+            const auto* s = reinterpret_cast<const QRgb*>(pSrcRow);
+            auto* d = reinterpret_cast<QRgb*>(pDstRow);
+            for (int i = 0; i < c.dst.Width(); ++i)
+                d[i] = s[i] | 0xff000000u;
+        } else {
+            std::memmove(pDstRow, pSrcRow, nBytes);  // a picture may be copied onto itself
+        }
+    }
 }
 
 void BlitOpaque(QImage& dst, const CSprite& sprite)
@@ -150,6 +191,9 @@ void FillRect(QImage& dst, const Rect& rect, QRgb colour)
     if (dst.isNull() || !IsRgb32(dst))
         return;
     const Rect r = IntersectRect(rect, Rect{0, 0, dst.width(), dst.height()});
+    // In a picture with alpha the transparent colour is transparent indeed.
+    if (IsPremultiplied(dst) && IsTransparentPixel(colour))
+        colour = 0;
     if (IsRectEmpty(r))
         return;
     const qsizetype nStride = dst.bytesPerLine();

@@ -2,7 +2,9 @@
 #include "graphics/Gun.h"
 
 #include "graphics/DirtyRegion.h"
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
+#include "graphics/StageLayout.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -63,14 +65,20 @@ Rect CGun::Bounds() const
     return Rect{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
 }
 
-void CGun::Draw(QImage& frame) const
+void CGun::Draw(QImage& frame, double dScale) const
 {
-    DrawClipped(frame, nullptr);
+    DrawClipped(frame, dScale, nullptr);
 }
 
-void CGun::Draw(QImage& frame, const CDirtyRegion& clip) const
+void CGun::Draw(QImage& frame, const CDirtyRegion& clip, double dScale) const
 {
-    const Rect gun = Bounds();
+    // At scales other than 1 the outline is S pixels wide and the corners are rounded: a margin
+    // of S + 1 device pixels holds all of it.
+    Rect gun = ToDeviceCover(Bounds(), dScale);
+    if (dScale != 1.0) {
+        const int m = static_cast<int>(dScale) + 1;
+        gun = Rect{gun.left - m, gun.top - m, gun.right + m, gun.bottom + m};
+    }
     QRegion region;
     for (const Rect& r : clip) {
         const Rect part = IntersectRect(r, gun);
@@ -78,28 +86,34 @@ void CGun::Draw(QImage& frame, const CDirtyRegion& clip) const
             region += QRect(part.left, part.top, part.Width(), part.Height());
     }
     if (!region.isEmpty())
-        DrawClipped(frame, &region);
+        DrawClipped(frame, dScale, &region);
 }
 
-void CGun::DrawClipped(QImage& frame, const QRegion* pClip) const
+void CGun::DrawClipped(QImage& frame, double dScale, const QRegion* pClip) const
 {
     if (frame.isNull())
         return;
     // Pattern brushes line up with the picture's origin, as fill patterns always have.
-    auto brushOf = [](const CSprite& s, QColor fallback) {
-        return s.Image().isNull() ? QBrush(fallback) : QBrush(s.Image());
+    auto brushOf = [dScale](const CSprite& s, QColor fallback) {
+        const QImage pattern = s.ScaledImage(dScale);
+        return pattern.isNull() ? QBrush(fallback) : QBrush(pattern);
     };
     const QBrush barrel = brushOf(*m_pBarrelSprite, QColor(96, 96, 96));
     const QBrush stock = brushOf(*m_pStockSprite, QColor(128, 64, 0));
 
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
+    painter.setPen(QPen(QColor(0, 0, 0), 1 * dScale, Qt::SolidLine));
     if (pClip != nullptr)
         painter.setClipRegion(*pClip);
     for (const Face& face : Faces()) {
         painter.setBrush(face.bBarrel ? barrel : stock);
-        painter.drawPolygon(face.polygon);
+        QPolygon polygon = face.polygon;
+        if (dScale != 1.0) {
+            for (QPoint& p : polygon)
+                p = QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
+        }
+        painter.drawPolygon(polygon);
     }
 }
 

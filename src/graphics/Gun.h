@@ -42,15 +42,17 @@ public:
     };
     std::array<Face, 7> Faces() const;
 
-    // Draws the gun into the frame.
-    void Draw(QImage& frame) const;
-    // Draws only the part inside the region, and nothing at all when the gun is outside it.
-    void Draw(QImage& frame, const CDirtyRegion& clip) const;
-    // The pixels the gun's faces and their outlines can touch.
+    // Draws the gun into the frame, whose pixels are S to a logical pixel: the same faces, pen
+    // and patterns at that scale.
+    void Draw(QImage& frame, double dScale = 1) const;
+    // The same, only inside the region (in the frame's pixels), and nothing at all when the gun
+    // lies outside it.
+    void Draw(QImage& frame, const CDirtyRegion& clip, double dScale = 1) const;
+    // The logical pixels the gun's faces and their outlines can touch.
     Rect Bounds() const;
 
 private:
-    void DrawClipped(QImage& frame, const QRegion* pClip) const;
+    void DrawClipped(QImage& frame, double dScale, const QRegion* pClip) const;
 
     int m_nStockBitmap = kPracticeStockBitmap;
     Point m_ptMuzzle;

@@ -1,4 +1,4 @@
-// The stage: composition of the dirty rectangle and the one copy to the screen per paint.
+// The stage: composition of the dirty region and the one paint to the screen per Present.
 #include "graphics/Stage.h"
 
 #include "graphics/Blit.h"
@@ -6,8 +6,10 @@
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "graphics/StageLayout.h"
 
 #include <QPainter>
+#include <QPaintDevice>
 
 #include <algorithm>
 
@@ -45,10 +47,27 @@ Point GalleryOrigin(int nWidth, int nHeight)
     return Point{nWidth / 2 - 188, (nHeight / 2 - 110) / 2};
 }
 
-CStage::CStage(int nWidth, int nHeight, bool bPracticeWall)
+namespace {
+
+// Where a sprite's picture lands in the frame at scale S: its rectangle widened to whole device
+// pixels, and the picture itself should its size differ from the rectangle's.
+Rect DrawnRect(const CSprite& sprite, double dScale)
 {
-    const int w = std::max(nWidth, 0);
-    const int h = std::max(nHeight, 0);
+    if (dScale == 1.0)
+        return sprite.GetRect();
+    const int x = ToDevice(sprite.GetLeft(), dScale), y = ToDevice(sprite.GetTop(), dScale);
+    return UnionRect(ToDeviceCover(sprite.GetRect(), dScale),
+                     Rect{x, y, x + ToDevice(sprite.GetWidth(), dScale) + 1,
+                          y + ToDevice(sprite.GetHeight(), dScale) + 1});
+}
+
+}  // namespace
+
+CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
+    : m_dScale(dScale > 0 ? dScale : 1), m_nWidth(std::max(nWidth, 0)), m_nHeight(std::max(nHeight, 0))
+{
+    const int w = Dev(std::max(nWidth, 0));
+    const int h = Dev(std::max(nHeight, 0));
     if (w > 0 && h > 0) {
         // The frame's first content does not matter: the first paint restores all of it.
         m_frame = TakePicture(Spare().frame, w, h);
@@ -65,18 +84,31 @@ CStage::~CStage()
     Spare().scenery.swap(m_scenery);
 }
 
+int CStage::Dev(int v) const
+{
+    return ToDevice(v, m_dScale);
+}
+
 void CStage::MarkSprites()
 {
+    m_device.Clear();
     if (!g_pSpriteList || !g_pDirtyRect)
         return;
-    // Walk again while the region grows: a sprite early in the list that overlaps only the
-    // area a later sprite added must be redrawn too, or the restore would erase it.
+    m_device = CDirtyRegion(g_pDirtyRect->GetLimit());
+    // The marking is done on device pixels: at scales other than 1 a picture may reach a pixel
+    // past its logical rectangle. Walk again while the region grows: a sprite early in the list
+    // that overlaps only the area a later sprite added must be redrawn too, or the restore would
+    // erase it.
+    for (const Rect& r : *g_pDirtyRect)
+        m_device.Add(ToDeviceCover(r, m_dScale));
     bool bGrew = false;
     do {
         bGrew = false;
         for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-            if (g_pDirtyRect->Meets(p->GetRect())) {
-                bGrew = g_pDirtyRect->Add(p->GetRect()) || bGrew;
+            const Rect drawn = DrawnRect(*p, m_dScale);
+            if (m_device.Meets(drawn)) {
+                g_pDirtyRect->Add(p->GetRect());
+                bGrew = m_device.Add(drawn) || bGrew;
                 p->SetFlag(SPRITE_REDRAW);
             } else {
                 p->ClearFlag(SPRITE_REDRAW);
@@ -87,9 +119,7 @@ void CStage::MarkSprites()
 
 void CStage::RestoreBackground()
 {
-    if (!g_pDirtyRect)
-        return;
-    for (const Rect& r : *g_pDirtyRect)
+    for (const Rect& r : m_device)
         BlitOpaque(m_frame, r.left, r.top, m_scenery, r);
 }
 
@@ -109,7 +139,9 @@ void CStage::DrawSprites()
 
 void CStage::DrawOpaque(CSprite& sprite)
 {
-    BlitOpaque(m_frame, sprite);
+    const QImage picture = sprite.ScaledImage(m_dScale);
+    BlitOpaque(m_frame, Dev(sprite.GetLeft()), Dev(sprite.GetTop()), picture,
+               Rect{0, 0, picture.width(), picture.height()});
     sprite.ClearFlag(SPRITE_REDRAW);
 }
 
@@ -117,7 +149,7 @@ void CStage::DrawTransparent(CSprite& sprite)
 {
     // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
     // clears it again for every listed sprite.
-    BlitTransparent(m_frame, sprite);
+    BlitTransparent(m_frame, sprite.ScaledImage(m_dScale), Dev(sprite.GetLeft()), Dev(sprite.GetTop()));
 }
 
 void CStage::Present(QPainter* pScreen)
@@ -126,14 +158,17 @@ void CStage::Present(QPainter* pScreen)
     MarkSprites();
     RestoreBackground();
     DrawSprites();
-    if (!g_pDirtyRect || g_pDirtyRect->IsEmpty())
+    if (m_device.IsEmpty())
         return;
-    m_pGun->Draw(m_frame, *g_pDirtyRect);
+    m_pGun->Draw(m_frame, m_device, m_dScale);
     // The region may reach past the client area (a fresh gun, shots beyond the edges).
-    m_lastCopy = *g_pDirtyRect;
+    m_lastCopy = m_device;
     m_lastCopy.ClipTo(Rect{0, 0, m_frame.width(), m_frame.height()});
+    m_device.Clear();
     if (pScreen == nullptr)
         return;
+    // The screen's painter counts in its own units; one frame pixel is one of its pixels.
+    const qreal ratio = pScreen->device() != nullptr ? pScreen->device()->devicePixelRatioF() : 1;
     // Qt hands a blit of 96 rows or more to its thread pool, and waking the pool costs more than
     // copying a small rectangle: those go in bands of fewer rows. Big areas keep the pool.
     constexpr int kBandRows = 64;
@@ -142,8 +177,13 @@ void CStage::Present(QPainter* pScreen)
         const long long nArea = static_cast<long long>(c.Width()) * c.Height();
         const int nBand = nArea >= kPoolWorthIt ? c.Height() : kBandRows;
         for (int top = c.top; top < c.bottom; top += nBand) {
-            const QRect r(c.left, top, c.Width(), std::min(nBand, c.bottom - top));
-            pScreen->drawImage(r, m_frame, r);
+            const QRect source(c.left, top, c.Width(), std::min(nBand, c.bottom - top));
+            if (ratio == 1.0)
+                pScreen->drawImage(source, m_frame, source);
+            else
+                pScreen->drawImage(QRectF(source.x() / ratio, source.y() / ratio,
+                                          source.width() / ratio, source.height() / ratio),
+                                   m_frame, QRectF(source));
         }
     }
 }

@@ -15,17 +15,19 @@ class QPainter;
 
 class CStage {
 public:
-    // Both pictures are width x height (the client size). The back wall shows the practice
-    // picture 200 when bPracticeWall, else 199: the caller reads the game's mode.
-    CStage(int nWidth, int nHeight, bool bPracticeWall);
+    // The game plays in width x height logical pixels (the client size); both pictures are that
+    // at scale S, round(width S) x round(height S) device pixels, and every piece is drawn at
+    // (round(x S), round(y S)). The back wall shows the practice picture 200 when bPracticeWall,
+    // else 199: the caller reads the game's mode.
+    CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale = 1);
     virtual ~CStage();
 
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;
 
     // Brings the dirty region of the frame up to date, rectangle by rectangle, and copies it,
-    // clipped to the frame, to the screen in one paint. With no painter it only composes (tools,
-    // tests).
+    // clipped to the frame, to the screen in one paint, device pixel for device pixel. With no
+    // painter it only composes (tools, tests).
     void Present(QPainter* pScreen);
 
     // The steps of Present, in order.
@@ -35,10 +37,14 @@ public:
     void DrawOpaque(CSprite& sprite);
     void DrawTransparent(CSprite& sprite);
 
+    double GetScale() const { return m_dScale; }
+    // The logical size the stage was built for.
+    Size GetSize() const { return Size{m_nWidth, m_nHeight}; }
     CGun* GetGun() { return m_pGun.get(); }
     const QImage& GetFrame() const { return m_frame; }
     const QImage& GetScenery() const { return m_scenery; }
-    // What the last Present copied to the screen (empty when it copied nothing).
+    // What of the frame, in device pixels, the last Present copied to the screen (empty when it
+    // copied nothing).
     const CDirtyRegion& GetLastCopy() const { return m_lastCopy; }
 
     // Draws one of the scenery's prize pictures (12 of the 16; the four widest never).
@@ -52,7 +58,17 @@ private:
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);
     void CompositeStrip(const QImage& canvas, int nTop);
+    // A logical coordinate of the stage in device pixels.
+    int Dev(int v) const;
+    // A black picture of w x h logical pixels at the stage's scale, transparent at scales other
+    // than 1; null when it has no area.
+    QImage MakeCanvas(int nWidth, int nHeight) const;
 
+    double m_dScale = 1;
+    int m_nWidth = 0;   // logical size
+    int m_nHeight = 0;
+    // The dirty region in device pixels while a Present runs.
+    CDirtyRegion m_device;
     std::unique_ptr<CGun> m_pGun;
     QImage m_frame;
     QImage m_scenery;

@@ -203,3 +203,31 @@ TEST(Gun, ARegionThatMissesTheGunDrawsNothing)
     gun.Draw(frame, region);
     EXPECT_EQ(frame, before);
 }
+
+// At every scale a region holding just the pixels the whole gun paints gets all of them.
+TEST(Gun, AtAnyScaleARegionAroundThePaintedPixelsGetsTheWholeGun)
+{
+    const QRgb kPaper = qRgb(250, 250, 250);
+    for (const double dScale : {1.0, 1.25, 2.0, 4.0}) {
+        CGun gun;
+        gun.SetMuzzle(60, 40);
+        gun.SetButt(130, 110);
+        const int w = static_cast<int>(200 * dScale), h = static_cast<int>(160 * dScale);
+        QImage whole(w, h, QImage::Format_RGB32);
+        whole.fill(kPaper);
+        gun.Draw(whole, dScale);
+        Rect painted;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (whole.pixel(x, y) != kPaper)
+                    painted = UnionRect(painted, Rect{x, y, x + 1, y + 1});
+            }
+        }
+        CDirtyRegion region;
+        region.Add(painted);
+        QImage clipped(w, h, QImage::Format_RGB32);
+        clipped.fill(kPaper);
+        gun.Draw(clipped, region, dScale);
+        EXPECT_EQ(clipped, whole) << "scale " << dScale;
+    }
+}

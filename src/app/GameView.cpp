@@ -78,6 +78,9 @@ void CGameView::OnInitialUpdate()
         about.exec();
         PlaySound(kSoundCock);
         m_bReady = true;
+        // A size change while the splash was open only recorded the size: build for it now.
+        if (m_sizeBuilt != Size{width(), height()})
+            SetUpGallery();
         ResumeAfterDialog();
     }
     InvalidateClient();
@@ -135,10 +138,13 @@ void CGameView::SetUpGallery()
     const bool bBoardShown = g_pGameState->IsBoardShown() != 0;
     if (bBoardShown)
         g_pGameState->HideBoard(1);
+    // The turn's paid shots in flight are deleted with the booths: the turn gets them back.
+    g_pGameState->ReturnShotsInFlight();
     g_pBoothList->DeleteAll();
     g_pSpriteList->DeleteAll();
 
     *g_pScreenSize = Size{width(), height()};
+    m_sizeBuilt = *g_pScreenSize;
     BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
 
     // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).

@@ -112,4 +112,6 @@ private:
     std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
+    // The client size the gallery was last built for.
+    Size m_sizeBuilt;
 };

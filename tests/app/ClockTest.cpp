@@ -245,3 +245,29 @@ TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
     EXPECT_EQ(GalleryPicture(), before);
     EXPECT_FALSE(view.IsTimerRunning());
 }
+
+TEST(SplashResize, ASizeChangeWhileTheSplashIsOpenRebuildsTheGalleryWhenItCloses)
+{
+    CGameDoc doc(7);
+    CMainFrame frame;
+    std::int64_t nNowMs = 0;
+    frame.GetView()->SetTimeSource([&] { return nNowMs; });
+    frame.resize(800, 600);
+    frame.show();
+    CGameView& view = *frame.GetView();
+    view.OnInitialUpdate();
+    QTimer::singleShot(0, [&] {
+        frame.resize(1100, 760);
+        QApplication::processEvents();
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    view.OnInitialUpdate();  // the splash
+    ASSERT_TRUE(view.IsReady());
+    ASSERT_EQ(view.width(), frame.centralWidget()->width());
+    EXPECT_EQ(*g_pScreenSize, (Size{view.width(), view.height()}));
+    EXPECT_EQ(g_pStage->GetFrame().size(), view.size()) << "the stage covers the whole window";
+    const Point origin = GalleryOrigin(view.width(), view.height());
+    const CBooth* pDuck = g_pBoothList->FindByType(BOOTH_DUCK);
+    EXPECT_EQ(pDuck->GetOrigin(), (Point{origin.x + 5, origin.y + 5}));
+}

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class CSprite;
 
 class CGameView : public QWidget {
 public:
@@ -51,6 +54,7 @@ public:
     void OnPracticeCorks();
     void OnPracticeBBs();
     void OnSound();
+    void OnShowSight();
     void OnHelpContents();
     void OnHowToPlay();
     void OnOtherGames();
@@ -71,6 +75,12 @@ public:
     bool CanTick() const;
     // How many game ticks the view has run, from either the timer or the mouse.
     std::uint64_t GetTicksRun() const { return m_nTicksRun; }
+
+    // The sight marks where the next shot would land; on unless the player turns it off.
+    bool IsSightShown() const { return m_bSightShown; }
+    void SetSightShown(bool bShown);
+    // The sight's sprite, linked into g_pSpriteList while it is shown; null before it first was.
+    const CSprite* GetSight() const { return m_pSight.get(); }
 
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
@@ -97,6 +107,10 @@ private:
     // After a modal dialog of the game's own: the window active again and the timer running.
     void ResumeAfterDialog();
     void WriteMessagePane(const char* pszPractice);
+    // The ammunition a click fires now, or false when a click fires nothing.
+    bool AmmunitionNow(int& nAmmo) const;
+    // Shows the sight where the next shot lands, or takes it away where no shot can be fired.
+    void UpdateSight();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
@@ -114,4 +128,6 @@ private:
     Point m_ptLastMouse;
     // The client size the gallery was last built for.
     Size m_sizeBuilt;
+    bool m_bSightShown = true;
+    std::unique_ptr<CSprite> m_pSight;
 };

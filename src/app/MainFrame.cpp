@@ -30,7 +30,7 @@ struct MenuRow {
 
 constexpr const char* kNewGamePrompt = "Start New Game";
 
-const std::array<MenuRow, 23> kMenu{{
+const std::array<MenuRow, 24> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
     {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
     {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
@@ -46,6 +46,7 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Item, "Show &Sight", 32806, "Show where the next shot lands", &CGameView::OnShowSight},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
     {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
@@ -123,6 +124,9 @@ void CMainFrame::CreateMenus()
     m_pSoundAction = FindAction(32802);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
+    m_pSightAction = FindAction(32806);
+    m_pSightAction->setCheckable(true);
+    m_pSightAction->setChecked(m_pView->IsSightShown());
 }
 
 void CMainFrame::CreateStatusBar()

@@ -45,12 +45,15 @@ void ParkGun(const Point& pt)
     g_pStage->GetGun()->SetButt(pt.x, pt.y);
 }
 
-// Every sprite's rectangle and picture but the board's, in list order.
-std::vector<std::pair<Rect, unsigned>> GalleryPicture()
+// Every sprite's rectangle and picture in list order, but the sight's: the sight follows the gun,
+// and the gun follows the mouse whether the gallery moves or not.
+std::vector<std::pair<Rect, unsigned>> GalleryPicture(const CGameView& view)
 {
     std::vector<std::pair<Rect, unsigned>> picture;
-    for (CSprite* s = g_pSpriteList->GetFirst(); s != nullptr; s = g_pSpriteList->GetNext())
-        picture.emplace_back(s->GetRect(), s->GetBitmapId());
+    for (CSprite* s = g_pSpriteList->GetFirst(); s != nullptr; s = g_pSpriteList->GetNext()) {
+        if (s != view.GetSight())
+            picture.emplace_back(s->GetRect(), s->GetBitmapId());
+    }
     return picture;
 }
 
@@ -176,7 +179,7 @@ TEST_F(ClockTest, NothingMovesWhileTheWindowIsInactive)
 {
     View().OnActivateView(false);
     EXPECT_FALSE(View().IsTimerRunning());
-    const auto before = GalleryPicture();
+    const auto before = GalleryPicture(View());
     const std::uint64_t nTicks = View().GetTicksRun();
     int i = 0;
     RunFor(1000, [&] {
@@ -187,7 +190,7 @@ TEST_F(ClockTest, NothingMovesWhileTheWindowIsInactive)
     });
     EXPECT_EQ(View().GetTicksRun(), nTicks);
     // The gun follows the mouse, but no booth moves.
-    EXPECT_EQ(GalleryPicture(), before);
+    EXPECT_EQ(GalleryPicture(View()), before);
 
     View().OnActivateView(true);
     EXPECT_TRUE(View().IsTimerRunning());
@@ -202,14 +205,14 @@ TEST_F(ClockTest, NoTickRunsWhileADialogIsOpen)
         const std::uint64_t nTicks = View().GetTicksRun();
         std::vector<std::pair<Rect, unsigned>> before, during;
         QTimer::singleShot(0, [&] {
-            before = GalleryPicture();
+            before = GalleryPicture(View());
             for (int i = 0; i < 100; ++i) {
                 ++m_nNowMs;
                 View().OnMouseMove(200 + i, 150 + i);
                 if (i % 10 == 0)
                     View().OnTimer();
             }
-            during = GalleryPicture();
+            during = GalleryPicture(View());
             if (QWidget* w = QApplication::activeModalWidget())
                 w->close();
         });
@@ -235,14 +238,14 @@ TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
     view.OnInitialUpdate();  // the gallery is built; the splash has not been shown yet
     view.OnActivateView(true);
     ASSERT_FALSE(view.IsReady());
-    const auto before = GalleryPicture();
+    const auto before = GalleryPicture(view);
     for (int i = 0; i < 200; ++i) {
         nNowMs += 30;
         view.OnMouseMove(300 + i, 200);
         view.OnTimer();
     }
     EXPECT_EQ(view.GetTicksRun(), 0u);
-    EXPECT_EQ(GalleryPicture(), before);
+    EXPECT_EQ(GalleryPicture(view), before);
     EXPECT_FALSE(view.IsTimerRunning());
 }
 

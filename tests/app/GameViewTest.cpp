@@ -380,6 +380,7 @@ TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
           {"  BBs", "Practice"},
           {"-", ""},
           {"&Sound", "Toggle Sound"},
+          {"Show &Sight", "Show where the next shot lands"},
           {"-", ""},
           {"&Exit", nullptr}}},
         {"&Help",

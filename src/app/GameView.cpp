@@ -312,6 +312,9 @@ void CGameView::OnLButtonDown()
     if (g_pStage == nullptr || !AmmunitionNow(nAmmo))
         return;
     const int nMode = g_pGameState->GetMode();
+    // Beyond the cap a click costs nothing: no shot, no sound, no shot off the turn.
+    if (CShot::InFlight() >= CShot::kMaxInFlight)
+        return;
     auto* pShot = new CShot(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
     PlaySound(kSoundShoot);
     if (nMode == ModePlaying) {

@@ -78,6 +78,7 @@ CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     m_pSprite->m_nState = kFlightSteps;
     if (g_pSpriteList)
         g_pSpriteList->AddSprite(m_pSprite);
+    ++s_nInFlight;
 }
 
 CShot::~CShot()
@@ -86,6 +87,7 @@ CShot::~CShot()
     if (g_pSpriteList)
         g_pSpriteList->RemoveSprite(m_pSprite);
     delete m_pSprite;
+    --s_nInFlight;
 }
 
 bool CShot::Animate()

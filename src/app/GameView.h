@@ -3,6 +3,7 @@
 // the repaint of the dirty rectangle.
 #pragma once
 
+#include "graphics/StageLayout.h"
 #include "platform/Rect.h"
 
 #include <QWidget>
@@ -86,6 +87,8 @@ public:
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
+    // The zoom, scale and logical size chosen for the view's size.
+    const StageLayout& GetLayout() const { return m_layout; }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -111,6 +114,7 @@ private:
     bool AmmunitionNow(int& nAmmo) const;
     // Shows the sight where the next shot lands, or takes it away where no shot can be fired.
     void UpdateSight();
+    void UpdateLayout();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
@@ -130,4 +134,5 @@ private:
     Size m_sizeBuilt;
     bool m_bSightShown = true;
     std::unique_ptr<CSprite> m_pSight;
+    StageLayout m_layout;
 };

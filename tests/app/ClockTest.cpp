@@ -9,6 +9,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -267,10 +268,12 @@ TEST(SplashResize, ASizeChangeWhileTheSplashIsOpenRebuildsTheGalleryWhenItCloses
     });
     view.OnInitialUpdate();  // the splash
     ASSERT_TRUE(view.IsReady());
-    ASSERT_EQ(view.width(), frame.centralWidget()->width());
-    EXPECT_EQ(*g_pScreenSize, (Size{view.width(), view.height()}));
-    EXPECT_EQ(g_pStage->GetFrame().size(), view.size()) << "the stage covers the whole window";
-    const Point origin = GalleryOrigin(view.width(), view.height());
+    // The gallery is built for the size the window has now, at whatever zoom that size gives.
+    const StageLayout expected = ChooseStageLayout(view.width(), view.height(), view.devicePixelRatioF());
+    ASSERT_GT(view.width(), 1000);
+    EXPECT_EQ(*g_pScreenSize, expected.logical);
+    EXPECT_EQ(g_pStage->GetFrame().width(), expected.device.width) << "the stage covers the whole window";
+    const Point origin = GalleryOrigin(expected.logical.width, expected.logical.height);
     const CBooth* pDuck = g_pBoothList->FindByType(BOOTH_DUCK);
     EXPECT_EQ(pDuck->GetOrigin(), (Point{origin.x + 5, origin.y + 5}));
 }

@@ -259,7 +259,7 @@ TEST_F(ShellTest, AResizeDuringAGameKeepsTheTurnAndRebuildsTheGallery)
     const int nStock = g_pStage->GetGun()->GetStockBitmap();
     m_pFrame->resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_EQ(g_pScreenSize->width, View().width());
+    EXPECT_EQ(*g_pScreenSize, View().GetLayout().logical);
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
     EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo + 1) << "the paid shot in flight came back";
     EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO), "Ammo : " + std::to_string(nAmmo + 1));

@@ -86,8 +86,10 @@ void CGameView::OnInitialUpdate()
         about.exec();
         PlaySound(kSoundCock);
         m_bReady = true;
-        // A size change while the splash was open only recorded the size: build for it now.
-        if (m_sizeBuilt != m_layout.logical)
+        // A resize while the splash was up found the gallery not ready to be rebuilt: build it
+        // now for the window as it is.
+        UpdateLayout();
+        if (g_pStage->GetSize() != m_layout.logical || g_pStage->GetScale() != m_layout.dScale)
             SetUpGallery();
         ResumeAfterDialog();
     }
@@ -172,7 +174,6 @@ void CGameView::SetUpGallery()
 
     UpdateLayout();
     *g_pScreenSize = m_layout.logical;
-    m_sizeBuilt = m_layout.logical;
     BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
 
     // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).

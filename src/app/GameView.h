@@ -130,8 +130,6 @@ private:
     std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
-    // The client size the gallery was last built for.
-    Size m_sizeBuilt;
     bool m_bSightShown = true;
     std::unique_ptr<CSprite> m_pSight;
     StageLayout m_layout;

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <array>
 
@@ -115,6 +116,11 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     g_pStage->Present(&painter);
     *g_pDirtyRect = Rect{};
+    // Past the stage's largest size the window is black.
+    const QRegion margins =
+        QRegion(asked) - QRect(0, 0, g_pStage->GetFrame().width(), g_pStage->GetFrame().height());
+    for (const QRect& margin : margins)
+        painter.fillRect(margin, Qt::black);
 }
 
 void CGameView::CreateStage()
@@ -123,7 +129,8 @@ void CGameView::CreateStage()
     g_pStage = nullptr;
     InvalidateClient();
     const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
-    g_pStage = new CStage(width(), height(), bPracticeWall);
+    const Size stage = StageSizeFor(width(), height());
+    g_pStage = new CStage(stage.width, stage.height, bPracticeWall);
     InvalidateClient();
     UpdateDirty();
 }
@@ -138,7 +145,8 @@ void CGameView::SetUpGallery()
     g_pBoothList->DeleteAll();
     g_pSpriteList->DeleteAll();
 
-    *g_pScreenSize = Size{width(), height()};
+    // The gallery lays itself out on the stage, which a huge window does not outgrow.
+    *g_pScreenSize = StageSizeFor(width(), height());
     BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
 
     // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).
@@ -175,7 +183,7 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     if (g_pScreenSize != nullptr)
-        *g_pScreenSize = Size{width(), height()};
+        *g_pScreenSize = StageSizeFor(width(), height());
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();

@@ -11,6 +11,11 @@
 
 #include <algorithm>
 
+Size StageSizeFor(int nWidth, int nHeight)
+{
+    return Size{std::clamp(nWidth, 0, kMaxStageSide), std::clamp(nHeight, 0, kMaxStageSide)};
+}
+
 Point GalleryOrigin(int nWidth, int nHeight)
 {
     return Point{nWidth / 2 - 188, (nHeight / 2 - 110) / 2};
@@ -18,8 +23,9 @@ Point GalleryOrigin(int nWidth, int nHeight)
 
 CStage::CStage(int nWidth, int nHeight, bool bPracticeWall)
 {
-    const int w = std::max(nWidth, 0);
-    const int h = std::max(nHeight, 0);
+    const Size size = StageSizeFor(nWidth, nHeight);
+    const int w = size.width;
+    const int h = size.height;
     if (w > 0 && h > 0) {
         m_frame = QImage(w, h, QImage::Format_RGB32);
         m_frame.fill(Qt::black);

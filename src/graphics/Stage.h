@@ -14,8 +14,9 @@ class QPainter;
 
 class CStage {
 public:
-    // Both pictures are width x height (the client size). The back wall shows the practice
-    // picture 200 when bPracticeWall, else 199: the caller reads the game's mode.
+    // Both pictures are width x height (the client size), each side cut to kMaxStageSide. The
+    // back wall shows the practice picture 200 when bPracticeWall, else 199: the caller reads the
+    // game's mode.
     CStage(int nWidth, int nHeight, bool bPracticeWall);
     virtual ~CStage();
 
@@ -56,6 +57,12 @@ private:
     QImage m_scenery;
     Rect m_rectLastCopy;
 };
+
+// The longest side of the stage's pictures, in pixels: a window of any size the window system
+// gives costs at most two pictures of 8192 x 8192 (256 MB each); beyond it the window shows black.
+constexpr int kMaxStageSide = 8192;
+// The size of the stage for a client area of this size: the same, each side at most kMaxStageSide.
+Size StageSizeFor(int nWidth, int nHeight);
 
 // Gallery origin, the top-left corner of the back wall, for a client size.
 Point GalleryOrigin(int nWidth, int nHeight);

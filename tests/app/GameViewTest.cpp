@@ -24,9 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +232,45 @@ TEST_F(ShellTest, TenThousandClicksInOneTickFireAtMostSixteenShotsAndCostNoMore)
     EXPECT_EQ(g_pGameState->GetAmmo(), std::max(nAmmo - CShot::kMaxInFlight, 0));
     EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO),
               "Ammo : " + std::to_string(std::max(nAmmo - CShot::kMaxInFlight, 0)));
+}
+
+TEST_F(ShellTest, AWindowOfAnySizeGetsAStageOfAtMost8192SquareAndBlackBeyondIt)
+{
+    auto ResidentBytes = [] {
+        long nPages = 0, nResident = 0;
+        std::ifstream("/proc/self/statm") >> nPages >> nResident;
+        return static_cast<double>(nResident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+    };
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{9000, 300}, Case{300, 8193}, Case{16000, 16000}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const double before = ResidentBytes();
+        View().resize(c.w, c.h);
+        ASSERT_EQ(View().size(), QSize(c.w, c.h));
+        const QSize stage(std::min(c.w, kMaxStageSide), std::min(c.h, kMaxStageSide));
+        EXPECT_EQ(g_pStage->GetFrame().size(), stage);
+        EXPECT_EQ(g_pStage->GetScenery().size(), stage);
+        EXPECT_EQ(*g_pScreenSize, (Size{stage.width(), stage.height()}));
+        // The stage's two pictures, not the window, set what it costs: at 16000 x 16000 they take
+        // 512 MB where pictures of the window's size would take 2 GB.
+        const double grown = ResidentBytes() - before;
+        EXPECT_LT(grown, 2.0 * kMaxStageSide * kMaxStageSide * 4 * 1.5) << grown / 1e6 << " MB";
+
+        // The game goes on at the stage's size, and past the stage the window is black.
+        View().OnMouseMove(stage.width() / 2, stage.height() / 2);
+        View().OnLButtonDown();
+        Ticks(3);
+        const QRect beyond = c.w > kMaxStageSide ? QRect(kMaxStageSide, 0, 16, 16) : QRect(0, kMaxStageSide, 16, 16);
+        const QImage margin = View().grab(beyond).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(margin.isNull());
+        for (int y = 0; y < margin.height(); ++y) {
+            for (int x = 0; x < margin.width(); ++x)
+                ASSERT_EQ(margin.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+        }
+        View().resize(800, 600);
+    }
 }
 
 TEST_F(ShellTest, PracticeDuringAGameTakesThePlayersMarkerOffTheGun)

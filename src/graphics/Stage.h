@@ -14,17 +14,19 @@ class QPainter;
 
 class CStage {
 public:
-    // Both pictures are width x height (the client size), each side cut to kMaxStageSide. The
-    // back wall shows the practice picture 200 when bPracticeWall, else 199: the caller reads the
-    // game's mode.
-    CStage(int nWidth, int nHeight, bool bPracticeWall);
+    // The game plays in width x height logical pixels (the client size); both pictures are that
+    // at scale S, round(width S) x round(height S) device pixels, and every piece is drawn at
+    // (round(x S), round(y S)). The back wall shows the practice picture 200 when bPracticeWall,
+    // else 199: the caller reads the game's mode.
+    CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale = 1);
     virtual ~CStage();
 
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;
 
     // Brings the dirty rectangle of the frame up to date and copies it, clipped to the frame, to
-    // the screen in one copy. With no painter it only composes (tools, tests).
+    // the screen in one copy, device pixel for device pixel. With no painter it only composes
+    // (tools, tests).
     void Present(QPainter* pScreen);
 
     // The steps of Present, in order.
@@ -34,10 +36,12 @@ public:
     void DrawOpaque(CSprite& sprite);
     void DrawTransparent(CSprite& sprite);
 
+    double GetScale() const { return m_dScale; }
     CGun* GetGun() { return m_pGun.get(); }
     const QImage& GetFrame() const { return m_frame; }
     const QImage& GetScenery() const { return m_scenery; }
-    // The rectangle the last Present copied to the screen (empty when it copied nothing).
+    // The rectangle of the frame, in device pixels, that the last Present copied to the screen
+    // (empty when it copied nothing).
     const Rect& GetLastCopy() const { return m_rectLastCopy; }
 
     // Draws one of the scenery's prize pictures (12 of the 16; the four widest never).
@@ -51,18 +55,24 @@ private:
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);
     void CompositeStrip(const QImage& canvas, int nTop);
+    // A logical coordinate of the stage in device pixels.
+    int Dev(int v) const;
+    // The dirty rectangle in device pixels.
+    Rect DeviceDirty() const;
+    // A black picture of w x h logical pixels at the stage's scale, transparent at scales other
+    // than 1; null when it has no area.
+    QImage MakeCanvas(int nWidth, int nHeight) const;
 
+    double m_dScale = 1;
+    int m_nWidth = 0;   // logical size
+    int m_nHeight = 0;
+    // The dirty rectangle in device pixels while a Present runs.
+    Rect m_rectDevice;
     std::unique_ptr<CGun> m_pGun;
     QImage m_frame;
     QImage m_scenery;
     Rect m_rectLastCopy;
 };
-
-// The longest side of the stage's pictures, in pixels: a window of any size the window system
-// gives costs at most two pictures of 8192 x 8192 (256 MB each); beyond it the window shows black.
-constexpr int kMaxStageSide = 8192;
-// The size of the stage for a client area of this size: the same, each side at most kMaxStageSide.
-Size StageSizeFor(int nWidth, int nHeight);
 
 // Gallery origin, the top-left corner of the back wall, for a client size.
 Point GalleryOrigin(int nWidth, int nHeight);

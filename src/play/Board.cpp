@@ -62,9 +62,8 @@ void CGameState::ComposeBoard()
 
     // The text goes onto a black canvas of the board's size first; black is transparent in the
     // merge, so only text pixels reach the board.
-    CSprite canvasSprite(kBoardBitmap, 0, 0, 0);
-    QImage& canvas = canvasSprite.Image();
-    FillRect(canvas, Rect{0, 0, canvas.width(), canvas.height()}, qRgb(0, 0, 0));
+    CSprite canvas(kBoardBitmap, 0, 0, 0);
+    canvas.PaintFill(Rect{0, 0, canvas.GetWidth(), canvas.GetHeight()}, qRgb(0, 0, 0));
 
     QRgb colour;
     std::string strTitleName;  // the name the title starts with, if it names one
@@ -80,8 +79,7 @@ void CGameState::ComposeBoard()
         if (pLast->m_nTickets == 0) {
             m_strBoardBottom =
                 std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
-            DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
-                          BoardTextLayout::SingleLine);
+            canvas.PaintText(kBoardBottomRect, m_strBoardBottom, colour, BoardTextLayout::SingleLine);
             // The loser's won prizes come up and bounce over the gallery.
             pLast->GetPrizeShow()->Start();
         }
@@ -96,12 +94,11 @@ void CGameState::ComposeBoard()
         colour = TextColour(m_pPlayer);
         m_strBoardTitle = "Welcome";
         m_strBoardBottom = "Prizes / Score";
-        DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
-                      BoardTextLayout::SingleLine);
+        canvas.PaintText(kBoardBottomRect, m_strBoardBottom, colour, BoardTextLayout::SingleLine);
     }
     const std::string strDrawnTitle =
         strTitleName.empty() ? m_strBoardTitle : Isolated(strTitleName) + m_strBoardTitle.substr(strTitleName.size());
-    DrawBoardText(canvas, kBoardTitleRect, strDrawnTitle, colour, BoardTextLayout::SingleLine);
+    canvas.PaintText(kBoardTitleRect, strDrawnTitle, colour, BoardTextLayout::SingleLine);
 
     m_pLastPlayer = m_pPlayer;
 
@@ -121,10 +118,10 @@ void CGameState::ComposeBoard()
     const bool bNamed = !player.GetName().empty() && player.m_nTickets != 0;
     m_strBoardBody = (bNamed ? player.GetName() : std::string()) + "\n" + strGoal;
     const std::string strDrawnBody = (bNamed ? Isolated(player.GetName()) : std::string()) + "\n" + strGoal;
-    DrawBoardText(canvas, kBoardBodyRect, strDrawnBody, colour, BoardTextLayout::Wrapped);
+    canvas.PaintText(kBoardBodyRect, strDrawnBody, colour, BoardTextLayout::Wrapped);
     m_strGoal = strGoal;
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.
     m_pBoardSprite->SetBitmap(kBoardBitmap);
-    BlitTransparent(m_pBoardSprite->Image(), canvas, 0, 0);
+    m_pBoardSprite->PaintSprite(canvas);
 }

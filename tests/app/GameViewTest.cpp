@@ -10,6 +10,7 @@
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -244,25 +246,32 @@ TEST_F(ShellTest, AWindowOfAnySizeGetsAStageOfAtMost8192SquareAndBlackBeyondIt)
     struct Case {
         int w, h;
     };
-    for (const Case c : {Case{9000, 300}, Case{300, 8193}, Case{16000, 16000}}) {
+    for (const Case c : {Case{9000, 600}, Case{800, 8400}, Case{16000, 16000}}) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         const double before = ResidentBytes();
         View().resize(c.w, c.h);
         ASSERT_EQ(View().size(), QSize(c.w, c.h));
-        const QSize stage(std::min(c.w, kMaxStageSide), std::min(c.h, kMaxStageSide));
-        EXPECT_EQ(g_pStage->GetFrame().size(), stage);
-        EXPECT_EQ(g_pStage->GetScenery().size(), stage);
-        EXPECT_EQ(*g_pScreenSize, (Size{stage.width(), stage.height()}));
-        // The stage's two pictures, not the window, set what it costs: at 16000 x 16000 they take
-        // 512 MB where pictures of the window's size would take 2 GB.
+        const StageLayout layout = ChooseStageLayout(c.w, c.h, View().devicePixelRatioF());
+        const QSize frame = g_pStage->GetFrame().size();
+        EXPECT_EQ(frame, QSize(layout.device.width, layout.device.height));
+        EXPECT_EQ(g_pStage->GetScenery().size(), frame);
+        EXPECT_LE(frame.width(), kMaxStageSide);
+        EXPECT_LE(frame.height(), kMaxStageSide);
+        EXPECT_EQ(*g_pScreenSize, layout.logical);
+        // The stage, not the window, sets what it costs: at 16000 x 16000 its two pictures take
+        // 512 MB and the pictures drawn at its scale about 350 MB more, where two pictures of the
+        // window's size would take 2 GB on their own.
         const double grown = ResidentBytes() - before;
-        EXPECT_LT(grown, 2.0 * kMaxStageSide * kMaxStageSide * 4 * 1.5) << grown / 1e6 << " MB";
+        EXPECT_LT(grown, 1.5e9) << grown / 1e6 << " MB";
 
-        // The game goes on at the stage's size, and past the stage the window is black.
-        View().OnMouseMove(stage.width() / 2, stage.height() / 2);
+        // The game goes on in the stage, and past it the window is black.
+        View().OnMouseMove(c.w / 4, c.h / 4);
         View().OnLButtonDown();
         Ticks(3);
-        const QRect beyond = c.w > kMaxStageSide ? QRect(kMaxStageSide, 0, 16, 16) : QRect(0, kMaxStageSide, 16, 16);
+        const qreal ratio = View().devicePixelRatioF();
+        const int nRight = static_cast<int>(std::ceil(frame.width() / ratio));
+        const int nBottom = static_cast<int>(std::ceil(frame.height() / ratio));
+        const QRect beyond = c.w > nRight ? QRect(nRight, 0, 16, 16) : QRect(0, nBottom, 16, 16);
         const QImage margin = View().grab(beyond).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(margin.isNull());
         for (int y = 0; y < margin.height(); ++y) {
@@ -294,7 +303,7 @@ TEST_F(ShellTest, AResizeDuringAGameKeepsTheTurnAndRebuildsTheGallery)
     const int nStock = g_pStage->GetGun()->GetStockBitmap();
     m_pFrame->resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_EQ(g_pScreenSize->width, View().width());
+    EXPECT_EQ(*g_pScreenSize, View().GetLayout().logical);
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
     EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo);
     EXPECT_EQ(CountShots(), 0);  // shots in flight went with the old gallery

@@ -2,6 +2,7 @@
 #include "graphics/Stage.h"
 
 #include "graphics/Blit.h"
+#include "graphics/PrizeShade.h"
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
 
@@ -142,7 +143,7 @@ void CStage::PaintPrizeWall()
         for (int y = 0; y < H; y += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(m_scenery, sprite);
+            BlitTransparent(m_scenery, DarkenPrizePicture(sprite.Image()), x, y);
         }
     };
 
@@ -166,7 +167,7 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
         for (int x = 0; x < W; x += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(canvas, sprite);
+            BlitTransparent(canvas, DarkenPrizePicture(sprite.Image()), x, y);
         }
     }
 

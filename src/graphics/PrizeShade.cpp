@@ -1,0 +1,75 @@
+// Darker prize pictures for the scenery.
+#include "graphics/PrizeShade.h"
+
+#include "graphics/Blit.h"
+#include "graphics/Globals.h"
+#include "graphics/Palette.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// Darkened to 55 %, rounding up, so only black stays black.
+QRgb Darker(QRgb c)
+{
+    auto d = [](int v) { return (v * 11 + 19) / 20; };
+    return qRgb(d(qRed(c)), d(qGreen(c)), d(qBlue(c)));
+}
+
+// Each colour of the palette with the palette's nearest opaque (not black) colour to its darker
+// self, weighing green most and blue least as the bitmap builder does.
+std::unordered_map<QRgb, QRgb> BuildShades(const CPalette& palette)
+{
+    std::unordered_map<QRgb, QRgb> shades;
+    const int n = palette.GetEntryCount();
+    for (int i = 0; i < n; ++i) {
+        const PaletteEntry& e = palette.GetEntry(i);
+        const QRgb from = qRgb(e.red, e.green, e.blue);
+        if (IsTransparentPixel(from) || shades.count(from) != 0)
+            continue;
+        const QRgb want = Darker(from);
+        long best = -1;
+        QRgb bestColour = want;
+        for (int j = 0; j < n; ++j) {
+            const PaletteEntry& f = palette.GetEntry(j);
+            if (f.red == 0 && f.green == 0 && f.blue == 0)
+                continue;
+            const long dr = long(f.red) - qRed(want), dg = long(f.green) - qGreen(want);
+            const long db = long(f.blue) - qBlue(want);
+            const long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (best < 0 || distance < best) {
+                best = distance;
+                bestColour = qRgb(f.red, f.green, f.blue);
+            }
+        }
+        shades.emplace(from, bestColour);
+    }
+    return shades;
+}
+
+}  // namespace
+
+QImage DarkenPrizePicture(const QImage& picture)
+{
+    // The palette is made once and never changes while the game runs; the shades follow it.
+    static const CPalette* s_pFor = nullptr;
+    static std::unordered_map<QRgb, QRgb> s_shades;
+    if (g_pPalette != s_pFor) {
+        s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
+        s_pFor = g_pPalette;
+    }
+
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x] | 0xff000000u;
+            if (IsTransparentPixel(c))
+                continue;
+            const auto it = s_shades.find(c);
+            line[x] = it != s_shades.end() ? it->second : Darker(c);
+        }
+    }
+    return out;
+}

@@ -61,14 +61,20 @@ QImage DarkenPrizePicture(const QImage& picture)
     }
 
     QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    // Pictures are mostly runs of one colour: the last lookup is kept.
+    QRgb last = 0, lastShade = 0;
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const QRgb c = line[x] | 0xff000000u;
             if (IsTransparentPixel(c))
                 continue;
-            const auto it = s_shades.find(c);
-            line[x] = it != s_shades.end() ? it->second : Darker(c);
+            if (c != last) {
+                const auto it = s_shades.find(c);
+                last = c;
+                lastShade = it != s_shades.end() ? it->second : Darker(c);
+            }
+            line[x] = lastShade;
         }
     }
     return out;

@@ -48,34 +48,44 @@ std::unordered_map<QRgb, QRgb> BuildShades(const CPalette& palette)
     return shades;
 }
 
-}  // namespace
-
-QImage DarkenPrizePicture(const QImage& picture)
+// The picture darkened through the shades; colours outside them are darkened as they are.
+QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shades)
 {
-    // The palette is made once and never changes while the game runs; the shades follow it.
-    static const CPalette* s_pFor = nullptr;
-    static std::unordered_map<QRgb, QRgb> s_shades;
-    if (g_pPalette != s_pFor) {
-        s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
-        s_pFor = g_pPalette;
-    }
-
     QImage out = picture.convertToFormat(QImage::Format_RGB32);
-    // Pictures are mostly runs of one colour: the last lookup is kept.
-    QRgb last = 0, lastShade = 0;
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const QRgb c = line[x] | 0xff000000u;
             if (IsTransparentPixel(c))
                 continue;
-            if (c != last) {
-                const auto it = s_shades.find(c);
-                last = c;
-                lastShade = it != s_shades.end() ? it->second : Darker(c);
-            }
-            line[x] = lastShade;
+            const auto it = shades.find(c);
+            line[x] = it != shades.end() ? it->second : Darker(c);
         }
     }
+    return out;
+}
+
+}  // namespace
+
+QImage DarkenPrizePicture(const QImage& picture)
+{
+    // The palette is made once and never changes while the game runs; the shades follow it. The
+    // scenery places the same few pictures over and over, at every rebuild: each one is darkened
+    // once, found again by its image's cache key (which changes whenever the image does).
+    static const CPalette* s_pFor = nullptr;
+    static std::unordered_map<QRgb, QRgb> s_shades;
+    static std::unordered_map<qint64, QImage> s_darkened;
+    constexpr std::size_t kMaxDarkened = 64;
+    if (g_pPalette != s_pFor) {
+        s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
+        s_pFor = g_pPalette;
+        s_darkened.clear();
+    }
+    if (const auto it = s_darkened.find(picture.cacheKey()); it != s_darkened.end())
+        return it->second;
+    if (s_darkened.size() >= kMaxDarkened)
+        s_darkened.clear();  // pictures rendered anew (another scale) leave old keys behind
+    QImage out = Darken(picture, s_shades);
+    s_darkened.emplace(picture.cacheKey(), out);
     return out;
 }

@@ -4,6 +4,7 @@
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Palette.h"
+#include "graphics/ScaledPicture.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -48,17 +49,24 @@ std::unordered_map<QRgb, QRgb> BuildShades(const CPalette& palette)
     return shades;
 }
 
-// The picture darkened through the shades; colours outside them are darkened as they are.
+// The picture darkened through the shades. An 8-bit picture keeps black as its transparent
+// colour, and colours outside the shades are darkened as they are; a picture with alpha (any
+// scale but 1) keeps its alpha, and its premultiplied colours scale down with it.
 QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shades)
 {
-    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out = picture.copy();
+    const bool bAlpha = HasAlpha(out);
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            const QRgb c = line[x] | 0xff000000u;
+            const QRgb c = line[x];
+            if (bAlpha) {
+                line[x] = (c & 0xff000000u) | (Darker(c) & 0x00ffffffu);
+                continue;
+            }
             if (IsTransparentPixel(c))
                 continue;
-            const auto it = shades.find(c);
+            const auto it = shades.find(c | 0xff000000u);
             line[x] = it != shades.end() ? it->second : Darker(c);
         }
     }

@@ -5,8 +5,10 @@ target_sources(zorbelo_core PRIVATE
   graphics/Gun.cpp
   graphics/Palette.cpp
   graphics/PrizeShade.cpp
+  graphics/ScaledPicture.cpp
   graphics/Scenery.cpp
   graphics/Sprite.cpp
   graphics/SpriteList.cpp
   graphics/Stage.cpp
+  graphics/StageLayout.cpp
 )

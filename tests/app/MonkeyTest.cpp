@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -119,6 +120,9 @@ protected:
     // exactly.
     MonkeyWorld() { QApplication::processEvents(); }
 
+    // The view's size in the game's own pixels.
+    int LogicalWidth() { return View().GetLayout().logical.width; }
+    int LogicalHeight() { return View().GetLayout().logical.height; }
     void Resize(int w, int h)
     {
         m_pFrame->resize(w, h);
@@ -173,6 +177,10 @@ protected:
             return "a booth is linked twice into the booth list";
         if (!strPieceProblem.empty())
             return strPieceProblem;
+        const int nShots = nByType[static_cast<std::size_t>(BOOTH_SHOT)];
+        if (nShots > CShot::kMaxInFlight || nShots != CShot::InFlight())
+            return std::to_string(nShots) + " shots in the booth list, " + std::to_string(CShot::InFlight()) +
+                   " in flight";
         for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
             if (nByType[static_cast<std::size_t>(nGame)] != 1)
                 return "booth type " + std::to_string(nGame) + " is in the list " +
@@ -222,15 +230,19 @@ protected:
                 << r.bottom << ") outlived the repaint";
             return out.str();
         }
-        if (*g_pScreenSize != (Size{View().width(), View().height()}))
-            return "the screen size is not the view's size";
-        const Rect client{0, 0, View().width(), View().height()};
+        const StageLayout& layout = View().GetLayout();
+        if (*g_pScreenSize != layout.logical)
+            return "the screen size is not the view's logical size";
+        if (layout.logical.width > View().width() || layout.logical.height > View().height() ||
+            (layout.dZoom > 1 && (layout.logical.width < 640 || layout.logical.height < 480)))
+            return "the zoom leaves less than 640 x 480 logical pixels";
+        const Rect client{0, 0, layout.device.width, layout.device.height};
         const Rect& copied = g_pStage->GetLastCopy();
         if (!IsRectEmpty(copied) && IntersectRect(copied, client) != copied)
             return "the last paint copied beyond the window";
-        if (g_pStage->GetFrame().width() != View().width() ||
-            g_pStage->GetFrame().height() != View().height())
-            return "the stage is not the size of the view";
+        if (g_pStage->GetFrame().width() != layout.device.width ||
+            g_pStage->GetFrame().height() != layout.device.height)
+            return "the stage is not the size of the view at its scale";
 
         // During a turn the status bar shows the turn's goal and its own counters.
         if (nMode == ModePlaying) {
@@ -276,6 +288,30 @@ void ChangePlayer(CPlayer& player, std::mt19937& rng)
     }
 }
 
+// Actions per seed and the seeds (comma or blank separated), from MONKEY_ACTIONS and MONKEY_SEEDS
+// when they are set: scripts/monkey.sh and the sanitizer pass run the monkey at any size that way.
+int MonkeyActions()
+{
+    const char* psz = std::getenv("MONKEY_ACTIONS");
+    const long n = psz != nullptr ? std::strtol(psz, nullptr, 10) : 0;
+    return n > 0 && n <= 100000000 ? static_cast<int>(n) : 3000;
+}
+
+std::vector<unsigned> MonkeySeeds()
+{
+    std::vector<unsigned> seeds;
+    if (const char* psz = std::getenv("MONKEY_SEEDS")) {
+        std::string strSeeds(psz);
+        std::replace(strSeeds.begin(), strSeeds.end(), ',', ' ');
+        std::istringstream in(strSeeds);
+        for (unsigned long n = 0; in >> n;)
+            seeds.push_back(static_cast<unsigned>(n));
+    }
+    if (seeds.empty())
+        seeds = {20240611u, 7u, 31337u};
+    return seeds;
+}
+
 // The monkey, one run per seed of its own generator (the game's generator is seeded by the
 // document as always, so a seed replays the same run).
 class MonkeyTest : public MonkeyWorld, public ::testing::WithParamInterface<unsigned> {};
@@ -288,8 +324,8 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
     auto Pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     // Where the mouse is.
     int x = 0, y = 0;
-    constexpr int kActions = 3000;
-    for (int nStep = 0; nStep < kActions; ++nStep) {
+    const int nActions = MonkeyActions();
+    for (int nStep = 0; nStep < nActions; ++nStep) {
         const int nMode = g_pGameState->GetMode();
         const bool bBoard = g_pGameState->IsBoardShown() != 0;
         const int nShots = CountShots();
@@ -303,19 +339,19 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
                 y += Pick(41) - 20;
                 break;
             case 1:  // anywhere in the window
-                x = Pick(View().width() + 1);
-                y = Pick(View().height() + 1);
+                x = Pick(LogicalWidth() + 1);
+                y = Pick(LogicalHeight() + 1);
                 break;
             case 2:  // just outside it
-                x = Pick(View().width() + 400) - 200;
-                y = Pick(View().height() + 400) - 200;
+                x = Pick(LogicalWidth() + 400) - 200;
+                y = Pick(LogicalHeight() + 400) - 200;
                 break;
             default:  // a huge jump
                 x = Pick(2000001) - 1000000;
                 y = Pick(2000001) - 1000000;
                 break;
             }
-            const bool bInside = x >= 0 && y >= 0 && x < View().width() && y < View().height();
+            const bool bInside = x >= 0 && y >= 0 && x < LogicalWidth() && y < LogicalHeight();
             if (bInside && Pick(4) == 0) {
                 strAction = "mouse move event (" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 SendMouse(View(), QEvent::MouseMove, x, y, Qt::NoButton);
@@ -329,7 +365,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
                 // lands right there (a long drag and a step back leave the gun so too).
                 const int nGame = Pick(2) == 0 ? g_pGameState->GetGame() : kFirstGame + Pick(kGameCount);
                 const BoothInfo& info = *FindBoothInfo(nGame);
-                const Point origin = GalleryOrigin(View().width(), View().height());
+                const Point origin = GalleryOrigin(LogicalWidth(), LogicalHeight());
                 const int ax = origin.x + info.ptOffset.x + Pick(info.area.width);
                 const int ay = origin.y + info.ptOffset.y + Pick(info.area.height);
                 g_pStage->GetGun()->SetMuzzle(ax, ay);
@@ -342,12 +378,13 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
                 strAction = "OnLButtonDown";
                 View().OnLButtonDown();
             }
-            // Only a turn in play and practice with the board away fire.
-            const bool bFires = nMode == ModePlaying || (nMode == ModePractice && !bBoard);
+            // Only a turn in play and practice with the board away fire, and only below the cap.
+            const bool bFires = (nMode == ModePlaying || (nMode == ModePractice && !bBoard)) &&
+                                nShots < CShot::kMaxInFlight;
             ASSERT_EQ(CountShots(), nShots + (bFires ? 1 : 0))
                 << "step " << nStep << ", mode " << nMode << ", board " << bBoard;
             if (nMode == ModePlaying) {
-                ASSERT_EQ(g_pGameState->GetAmmo(), nAmmo > 0 ? nAmmo - 1 : 0) << "step " << nStep;
+                ASSERT_EQ(g_pGameState->GetAmmo(), nAmmo > 0 && bFires ? nAmmo - 1 : nAmmo) << "step " << nStep;
             }
         } else if (nRoll < 48) {
             // The right button and the start keys start a waiting turn and nothing else; the
@@ -438,7 +475,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(20240611u, 7u, 31337u),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(MonkeySeeds()),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
@@ -491,7 +528,7 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
             ASSERT_EQ(g_pGameState->GetMode(), ModePlaying);
             ++nTurns;
         } else if (Pick(5) == 0) {
-            View().OnMouseMove(Pick(View().width()), Pick(View().height()));
+            View().OnMouseMove(Pick(LogicalWidth()), Pick(LogicalHeight()));
         } else {
             // Aim where the target will be when the shot lands, or anywhere in the turn's booth.
             int ax = 0, ay = 0;
@@ -503,7 +540,7 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
                 ay = duck.GetTop() + duck.GetHeight() / 2;
             } else {
                 const BoothInfo& info = *FindBoothInfo(g_pGameState->GetGame());
-                const Point origin = GalleryOrigin(View().width(), View().height());
+                const Point origin = GalleryOrigin(LogicalWidth(), LogicalHeight());
                 ax = origin.x + info.ptOffset.x + Pick(info.area.width);
                 ay = origin.y + info.ptOffset.y + Pick(info.area.height);
             }

@@ -3,6 +3,7 @@
 
 #include "graphics/Globals.h"
 #include "graphics/Palette.h"
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,22 @@ TEST(PrizeShade, EveryPrizeTurnsDarkerInTheColourTableWithItsTransparencyKept)
     }
     delete g_pPalette;
     g_pPalette = nullptr;
+}
+
+TEST(PrizeShade, APictureWithAlphaKeepsItsAlphaAndDarkens)
+{
+    const QImage smooth = ScaledPicture(213, 2.0);
+    ASSERT_TRUE(HasAlpha(smooth));
+    const QImage dark = DarkenPrizePicture(smooth);
+    ASSERT_EQ(dark.size(), smooth.size());
+    ASSERT_TRUE(HasAlpha(dark));
+    long before = 0, after = 0;
+    for (int y = 0; y < dark.height(); ++y)
+        for (int x = 0; x < dark.width(); ++x) {
+            const QRgb from = smooth.pixel(x, y), to = dark.pixel(x, y);
+            ASSERT_EQ(qAlpha(to), qAlpha(from)) << x << "," << y;
+            before += Luma(from);
+            after += Luma(to);
+        }
+    EXPECT_LT(after * 10, before * 7);
 }

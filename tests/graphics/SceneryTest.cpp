@@ -107,7 +107,7 @@ TEST_F(SceneryTest, TheCounterTopRunsFromTheEdgesUpToItsBackLine)
 TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
 {
     // At 640 x 480 the top strip is rows 0..31 and the bottom strip rows 383..479, tiled from
-    // their own top-left corners, over the curtains; the tile's black pixels let them through.
+    // their own top-left corners, over the curtains.
     const CSprite tile(198, 0, 0, 0);
     ASSERT_EQ(tile.GetWidth(), 54);
     ASSERT_EQ(tile.GetHeight(), 30);

@@ -2,6 +2,7 @@
 #include "graphics/Stage.h"
 
 #include "graphics/Blit.h"
+#include "graphics/PrizeShade.h"
 #include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 #include "graphics/StageLayout.h"
@@ -244,10 +245,11 @@ void CStage::PaintPrizeWall()
         for (int y = 0; y < H; y += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
+            const QImage picture = DarkenPrizePicture(sprite.ScaledImage(m_dScale));
             if (bClip)
-                BlitTransparentWithin(m_scenery, sprite.Image(), x, y, walls);
+                BlitTransparentWithin(m_scenery, picture, x, y, walls);
             else
-                BlitTransparent(m_scenery, sprite.ScaledImage(m_dScale), Dev(x), Dev(y));
+                BlitTransparent(m_scenery, picture, Dev(x), Dev(y));
         }
     };
 
@@ -275,10 +277,11 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
         for (int x = 0; x < W; x += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
+            const QImage picture = DarkenPrizePicture(sprite.ScaledImage(m_dScale));
             if (bClip)
-                BlitTransparentWithin(canvas, sprite.Image(), x, y, ceiling);
+                BlitTransparentWithin(canvas, picture, x, y, ceiling);
             else
-                BlitTransparent(canvas, sprite.ScaledImage(m_dScale), Dev(x), Dev(y));
+                BlitTransparent(canvas, picture, Dev(x), Dev(y));
         }
     }
 

@@ -28,6 +28,13 @@ constexpr unsigned kOtherColour = 0xbbbb00;
 
 constexpr const char* kGameOverGoal = "Play Again To Win Me!";
 
+// A player's name as it is drawn: between a first-strong isolate and its pop, so that no
+// direction mark or override in the name turns the text around it.
+std::string Isolated(const std::string& strName)
+{
+    return "\u2068" + strName + "\u2069";
+}
+
 QRgb TextColour(const CPlayer* pPlayer)
 {
     return qRgb(0, 0, 0) | BoardTextColour(pPlayer != nullptr ? pPlayer->GetMarkerBitmap() : 0);
@@ -59,13 +66,16 @@ void CGameState::ComposeBoard()
     canvas.PaintFill(Rect{0, 0, canvas.GetWidth(), canvas.GetHeight()}, qRgb(0, 0, 0));
 
     QRgb colour;
+    std::string strTitleName;  // the name the title starts with, if it names one
     m_strBoardTitle.clear();
     m_strBoardBottom.clear();
     if (m_nMode == ModeLost) {
         colour = TextColour(pLast);
         m_strBoardTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
-        if (pLast != m_pPlayer)
-            m_strBoardTitle = pLast->GetName() + " Loses!";
+        if (pLast != m_pPlayer) {
+            strTitleName = pLast->GetName();
+            m_strBoardTitle = strTitleName + " Loses!";
+        }
         if (pLast->m_nTickets == 0) {
             m_strBoardBottom =
                 std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
@@ -76,15 +86,19 @@ void CGameState::ComposeBoard()
     } else if (m_nMode == ModeWon) {
         colour = TextColour(pLast);
         m_strBoardTitle = "You WIN!";
-        if (pLast != m_pPlayer)
-            m_strBoardTitle = pLast->GetName() + " Wins!";
+        if (pLast != m_pPlayer) {
+            strTitleName = pLast->GetName();
+            m_strBoardTitle = strTitleName + " Wins!";
+        }
     } else {
         colour = TextColour(m_pPlayer);
         m_strBoardTitle = "Welcome";
         m_strBoardBottom = "Prizes / Score";
         canvas.PaintText(kBoardBottomRect, m_strBoardBottom, colour, BoardTextLayout::SingleLine);
     }
-    canvas.PaintText(kBoardTitleRect, m_strBoardTitle, colour, BoardTextLayout::SingleLine);
+    const std::string strDrawnTitle =
+        strTitleName.empty() ? m_strBoardTitle : Isolated(strTitleName) + m_strBoardTitle.substr(strTitleName.size());
+    canvas.PaintText(kBoardTitleRect, strDrawnTitle, colour, BoardTextLayout::SingleLine);
 
     m_pLastPlayer = m_pPlayer;
 
@@ -101,11 +115,10 @@ void CGameState::ComposeBoard()
         strGoal = kGameOverGoal;
     }
     // With no name to show (or at game over) the goal still stands on the second line.
-    if (!player.GetName().empty() && player.m_nTickets != 0)
-        m_strBoardBody = player.GetName() + "\n" + strGoal;
-    else
-        m_strBoardBody = "\n" + strGoal;
-    canvas.PaintText(kBoardBodyRect, m_strBoardBody, colour, BoardTextLayout::Wrapped);
+    const bool bNamed = !player.GetName().empty() && player.m_nTickets != 0;
+    m_strBoardBody = (bNamed ? player.GetName() : std::string()) + "\n" + strGoal;
+    const std::string strDrawnBody = (bNamed ? Isolated(player.GetName()) : std::string()) + "\n" + strGoal;
+    canvas.PaintText(kBoardBodyRect, strDrawnBody, colour, BoardTextLayout::Wrapped);
     m_strGoal = strGoal;
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.

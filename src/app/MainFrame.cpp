@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include "app/GameView.h"
+#include "play/CounterPanes.h"
 
 #include <QAction>
 #include <QEvent>
@@ -29,14 +30,14 @@ struct MenuRow {
 
 constexpr const char* kNewGamePrompt = "Start New Game";
 
-const std::array<MenuRow, 23> kMenu{{
+const std::array<MenuRow, 24> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
     {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
     {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
     {MenuRow::Item, "Buy &Ten Tickets", 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    // The prompt is shown as it is written, both ampersands included.
-    {MenuRow::Item, "&Game Settings", 32798, "Game && Player Settings", &CGameView::OnGameSettings},
+    // A prompt is shown as it is written: one ampersand here is one on screen.
+    {MenuRow::Item, "&Game Settings", 32798, "Game & Player Settings", &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
     {MenuRow::Item, "Buckshot", 32799, "Practice", &CGameView::OnPracticeBuckshot},
@@ -45,6 +46,7 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Item, "Show &Sight", 32806, "Show where the next shot lands", &CGameView::OnShowSight},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
     {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
@@ -56,20 +58,10 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
 }};
 
-// The counter panes with the texts they start with; each keeps the width of that text.
-struct PaneRow {
-    unsigned nId;
-    const char* pszInitial;
-};
-constexpr std::array<PaneRow, 4> kPanes{{
-    {ID_INDICATOR_HITS, "Hits: 0     "},
-    {ID_INDICATOR_AMMO, "Ammo: 0     "},
-    {ID_INDICATOR_TICKETS, "Tickets: 0     "},
-    {ID_INDICATOR_SCORE, "Score: 0          "},
-}};
-
-// What the message pane shows once a menu has closed.
-constexpr const char* kIdleMessage = " ";
+// The counter panes, left to right; each is as wide as its widest text.
+constexpr std::array<unsigned, 4> kPanes{ID_INDICATOR_HITS, ID_INDICATOR_AMMO, ID_INDICATOR_TICKETS,
+                                         ID_INDICATOR_SCORE};
+constexpr int kWidestPaneValue = 9999999;
 
 }  // namespace
 
@@ -99,8 +91,9 @@ void CMainFrame::CreateMenus()
         case MenuRow::Popup:
             pPopup = menuBar()->addMenu(QString::fromUtf8(row.pszText));
             pOuter = nullptr;
-            // As the status bar always has: once a menu closes, the prompt gives way to a blank.
-            connect(pPopup, &QMenu::aboutToHide, this, [this] { SetMessage(kIdleMessage); });
+            // Once a menu closes its prompt gives way to the game's own text (the goal of the
+            // turn, "Practice", ...): during a turn that pane is the only place the goal shows.
+            connect(pPopup, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
             break;
         case MenuRow::SubPopup:
             pOuter = pPopup;
@@ -131,6 +124,9 @@ void CMainFrame::CreateMenus()
     m_pSoundAction = FindAction(32802);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
+    m_pSightAction = FindAction(32806);
+    m_pSightAction->setCheckable(true);
+    m_pSightAction->setChecked(m_pView->IsSightShown());
 }
 
 void CMainFrame::CreateStatusBar()
@@ -138,12 +134,14 @@ void CMainFrame::CreateStatusBar()
     m_pMessagePane = new QLabel(this);
     m_pMessagePane->setMinimumWidth(1);
     statusBar()->addWidget(m_pMessagePane, 1);
-    for (const PaneRow& row : kPanes) {
-        auto* pPane = new QLabel(QString::fromUtf8(row.pszInitial), this);
+    for (const unsigned nId : kPanes) {
+        // The game's own format from the first frame on, so a pane never changes its shape.
+        auto* pPane = new QLabel(QString::fromStdString(CounterPaneText(nId, 0)), this);
         pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
+        const QString strWidest = QString::fromStdString(CounterPaneText(nId, kWidestPaneValue));
+        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(strWidest) + 12);
         statusBar()->addPermanentWidget(pPane);
-        m_panes[row.nId] = pPane;
+        m_panes[nId] = pPane;
     }
 }
 

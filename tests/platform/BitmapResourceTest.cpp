@@ -51,6 +51,7 @@ constexpr Expected kBitmaps[] = {
     {221, 119, 227}, {222, 146, 232}, {223, 133, 194}, {224, 237, 183},
     {225, 41, 39}, {226, 41, 39},
     {227, 32, 32}, {228, 32, 32}, {229, 32, 32}, {230, 32, 32},
+    {231, 17, 17},
 };
 
 constexpr int kHeaderSize = 40;
@@ -136,7 +137,7 @@ TEST(BitmapResources, EveryBitmapOfTheGameIsAnUncompressedEightBitPictureOfItsSi
 
 TEST(BitmapResources, IdsTheGameNeverLoadsHaveNoBitmap)
 {
-    for (unsigned nId : {0u, 131u, 134u, 136u, 137u, 152u, 231u, 1000u}) {
+    for (unsigned nId : {0u, 131u, 134u, 136u, 137u, 152u, 232u, 1000u}) {
         SCOPED_TRACE(Name(nId));
         EXPECT_FALSE(FindBitmapResource(nId));
     }

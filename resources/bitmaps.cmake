@@ -1,5 +1,6 @@
 # Bitmaps built into the program: bmpgen renders every picture listed in art/bitmaps.txt from its
-# SVG source, and the resource compiler embeds the results in the core library as :/bitmaps/<id>.dib.
+# SVG source, and the resource compiler embeds the results in the platform library as
+# :/bitmaps/<id>.dib.
 set(ZORBELO_ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
 set(ZORBELO_BITMAP_MANIFEST ${ZORBELO_ART_DIR}/bitmaps.txt)
 set(ZORBELO_BITMAP_DIR ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
@@ -31,9 +32,9 @@ add_custom_command(
   VERBATIM)
 
 # Stored uncompressed, so FindBitmapResource hands out the embedded bytes themselves. On the static
-# core, Qt links the resource as an object library into every executable, so it registers itself
-# at start-up without Q_INIT_RESOURCE.
-qt_add_resources(zorbelo_core zorbelo_bitmaps
+# platform library, Qt links the resource as an object library into every executable, so it
+# registers itself at start-up without Q_INIT_RESOURCE.
+qt_add_resources(zorbelo_platform zorbelo_bitmaps
   PREFIX /bitmaps
   BASE ${ZORBELO_BITMAP_DIR}
   FILES ${_bitmap_files}

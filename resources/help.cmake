@@ -1,11 +1,11 @@
 # The help file beside the program: copied next to the zorbelo executable at build time, installed
 # with the other data files.
 set(ZORBELO_HELP_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/help/zorbelo.html)
-set(ZORBELO_HELP_OUTPUT ${CMAKE_BINARY_DIR}/src/zorbelo.html)
+set(ZORBELO_HELP_OUTPUT ${ZORBELO_OUTPUT_DIR}/zorbelo.html)
 
 add_custom_command(
   OUTPUT ${ZORBELO_HELP_OUTPUT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/src
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZORBELO_OUTPUT_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZORBELO_HELP_SOURCE} ${ZORBELO_HELP_OUTPUT}
   DEPENDS ${ZORBELO_HELP_SOURCE}
   COMMENT "Copying the help file"

@@ -68,6 +68,15 @@ int HitSound(int nType)
     return FindBoothInfo(nType)->nHitSound;
 }
 
+// The wait cursor for as long as the scenery is being painted.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace
 
 CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
@@ -146,7 +155,10 @@ void CGameView::CreateStage()
     g_pStage = nullptr;
     InvalidateClient();
     const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
-    g_pStage = new CStage(width(), height(), bPracticeWall);
+    {
+        const WaitCursor wait;
+        g_pStage = new CStage(width(), height(), bPracticeWall);
+    }
     InvalidateClient();
     UpdateDirty();
 }

@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_ui PRIVATE
   app/GameApp.cpp
   app/GameDoc.cpp
   app/GameView.cpp

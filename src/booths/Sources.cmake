@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_game PRIVATE
   booths/BalloonBooth.cpp
   booths/BoothList.cpp
   booths/BouncingBallsBooth.cpp

@@ -6,8 +6,6 @@
 #include "platform/Random.h"
 
 #include <QBrush>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -89,10 +87,6 @@ void CStage::PaintScenery(bool bPracticeWall)
 {
     if (m_scenery.isNull())
         return;
-    const bool bWaitCursor = QGuiApplication::instance() != nullptr;
-    if (bWaitCursor)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-
     const int W = m_scenery.width();
     const int H = m_scenery.height();
     const SceneryGeometry g = ComputeSceneryGeometry(W, H);
@@ -127,9 +121,6 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     const CSprite wall(bPracticeWall ? kBackWallPractice : kBackWallGame, 0, 0, 0);
     BlitOpaque(m_scenery, x0, y0, wall.Image(), Rect{0, 0, wall.GetWidth(), wall.GetHeight()});
-
-    if (bWaitCursor)
-        QGuiApplication::restoreOverrideCursor();
 }
 
 void CStage::PaintPrizeWall()

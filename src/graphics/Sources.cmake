@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_graphics PRIVATE
   graphics/Blit.cpp
   graphics/BoardText.cpp
   graphics/Globals.cpp

@@ -1,7 +1,7 @@
 // The gun's seven faces and its stock pattern.
 #include "graphics/Gun.h"
 
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(Gun, TheMiddleRoundsTowardTheMuzzleAndEqualHeightsDrawTheBottomFaces)
 
 TEST(Gun, AFreshGunIsASmallShapeAtTheTopLeftCorner)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     EXPECT_EQ(gun.GetStockBitmap(), 205);
     EXPECT_EQ(gun.GetMuzzleX(), 0);
@@ -74,7 +74,7 @@ TEST(Gun, AFreshGunIsASmallShapeAtTheTopLeftCorner)
 
 TEST(Gun, TheStockPatternFollowsTheBitmapGiven)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     gun.SetMuzzle(20, 20);
     gun.SetButt(80, 80);
@@ -94,7 +94,7 @@ TEST(Gun, TheStockPatternFollowsTheBitmapGiven)
 
 TEST(GunAim, TheFirstMoveOfAFreshGunPutsTheMuzzleOnTheMouse)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     const Rect dirty = AimGun(gun, 300, 200);
     EXPECT_EQ(gun.GetMuzzleX(), 300);
@@ -106,7 +106,7 @@ TEST(GunAim, TheFirstMoveOfAFreshGunPutsTheMuzzleOnTheMouse)
 
 TEST(GunAim, TheButtSwingsTheOtherWayThenTrailsAtOneHundred)
 {
-    TestWorld world;
+    GraphicsWorld world;
     struct Case {
         const char* what;
         Point muzzle, butt;
@@ -133,7 +133,7 @@ TEST(GunAim, TheButtSwingsTheOtherWayThenTrailsAtOneHundred)
 
 TEST(GunAim, TheSpreadNeverExceedsOneHundredOnEitherAxis)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     const int moves[][2] = {{300, 200}, {-50, 10}, {-400, -3}, {0, 0}, {17, -250}, {999, 999}, {-1, 1}};
     for (const auto& m : moves) {

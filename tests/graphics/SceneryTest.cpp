@@ -3,7 +3,7 @@
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(SceneryLayout, BelowAboutTwoHundredTwentyEightPixelsTheStripsVanish)
     EXPECT_GT(ComputeSceneryGeometry(640, 232).nTopTrimHeight, 0);
 }
 
-class SceneryTest : public WorldTest {
+class SceneryTest : public GraphicsWorldTest {
 protected:
     const QImage& Paint(bool bPractice)
     {

@@ -1,7 +1,7 @@
 // Sprites: pictures from the embedded bitmaps, their rectangle, flags and the dirty rectangle.
 #include "graphics/Sprite.h"
 
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ std::vector<std::uint32_t> Table(std::size_t n)
 
 }  // namespace
 
-class SpriteTest : public WorldTest {};
+class SpriteTest : public GraphicsWorldTest {};
 
 TEST_F(SpriteTest, ANewSpriteAlwaysCarriesRedrawBesidesItsFlags)
 {

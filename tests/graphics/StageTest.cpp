@@ -4,7 +4,7 @@
 
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <QPainter>
 
@@ -16,7 +16,7 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kScreen = qRgb(1, 2, 3);
 
-class PresentTest : public WorldTest {
+class PresentTest : public GraphicsWorldTest {
 protected:
     PresentTest()
     {

@@ -11,18 +11,28 @@ file(STRINGS ${ZORBELO_BITMAP_MANIFEST} _bitmap_lines REGEX "^[ \t]*[0-9]")
 
 set(_bitmap_files)
 set(_bitmap_sources)
+set(_bitmap_ids)
 foreach(_line IN LISTS _bitmap_lines)
-  if(NOT _line MATCHES "^[ \t]*([0-9]+)[ \t]+[0-9]+[ \t]+[0-9]+[ \t]+([^ \t]+)")
+  if(NOT _line MATCHES "^[ \t]*([0-9]+)[ \t]+([A-Z][A-Za-z0-9]*)[ \t]+[0-9]+[ \t]+[0-9]+[ \t]+([^ \t]+)")
     message(FATAL_ERROR "${ZORBELO_BITMAP_MANIFEST}: cannot read the line '${_line}'")
   endif()
-  set(_source ${ZORBELO_ART_DIR}/${CMAKE_MATCH_2})
+  set(_source ${ZORBELO_ART_DIR}/${CMAKE_MATCH_3})
   if(NOT EXISTS ${_source})
     message(FATAL_ERROR "${ZORBELO_BITMAP_MANIFEST}: bitmap ${CMAKE_MATCH_1} needs ${_source}, which does not exist")
   endif()
   list(APPEND _bitmap_files ${ZORBELO_BITMAP_DIR}/${CMAKE_MATCH_1}.dib)
   list(APPEND _bitmap_sources ${_source})
+  string(APPEND _bitmap_ids "inline constexpr unsigned kBitmap${CMAKE_MATCH_2} = ${CMAKE_MATCH_1};\n")
 endforeach()
 list(REMOVE_DUPLICATES _bitmap_sources)
+
+# The id of every bitmap by its name, for the code: platform/BitmapIds.h in the build tree. It is
+# rewritten only when the manifest's names or ids change. A name listed twice does not compile.
+set(ZORBELO_BITMAP_IDS_DIR ${CMAKE_CURRENT_BINARY_DIR}/include)
+file(CONFIGURE OUTPUT ${ZORBELO_BITMAP_IDS_DIR}/platform/BitmapIds.h
+  CONTENT "// Generated from resources/art/bitmaps.txt: the id of every bitmap of the game.\n#pragma once\n\n${_bitmap_ids}"
+  @ONLY)
+target_include_directories(zorbelo_platform PUBLIC ${ZORBELO_BITMAP_IDS_DIR})
 
 add_custom_command(
   OUTPUT ${_bitmap_files}

@@ -18,8 +18,6 @@
 #include <array>
 
 namespace {
-constexpr std::array<int, 4> kPlayerMarkers{204, 206, 207, 208};
-
 template <typename T>
 void Free(T*& p)
 {
@@ -45,7 +43,7 @@ CGameDoc::CGameDoc(std::uint32_t nSeed)
     g_pDirtyRect = new Rect{};
     g_pPalette = nullptr;
     g_pPlayerList = new CPlayerList;
-    for (int nMarker : kPlayerMarkers) {
+    for (int nMarker : CPlayer::kMarkerBitmaps) {
         auto* pPlayer = new CPlayer(nMarker);
         if (!g_pPlayerList->Add(pPlayer))
             delete pPlayer;

@@ -1,5 +1,6 @@
 // The game view: tick, aim, fire, resolve, commands and paint.
 #include "app/GameView.h"
+#include "platform/BitmapIds.h"
 
 #include "app/MainFrame.h"
 #include "booths/BalloonBooth.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kSoundShoot = 9;
 constexpr int kSoundCock = 11;
-constexpr unsigned kShotBitmaps[] = {139, 141, 143};  // Buckshot, Corks, BB's
 constexpr int kBBs = 2;
 
 constexpr const char* kMessageReady = "Right button to start, left to shoot.";
@@ -88,7 +88,7 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
     setMinimumSize(1, 1);
-    LoadGamePalette(138);
+    LoadGamePalette(kBitmapPalette);
 }
 
 CGameView::~CGameView()
@@ -292,7 +292,7 @@ void CGameView::OnLButtonDown()
     const int dx = (3 * (gun.GetMuzzleX() - gun.GetButtX())) / 8;
     const int dy = (3 * (gun.GetMuzzleY() - gun.GetButtY())) / 8;
     auto* pShot = new CShot(gun.GetMuzzleX() - k, gun.GetMuzzleY() - k, dx, dy,
-                            kShotBitmaps[nAmmo]);
+                            CShot::FlightBitmap(nAmmo));
     PlaySound(kSoundShoot);
     if (nMode == ModePlaying) {
         // The shot belongs to this turn, and says whether it cost one of the turn's shots.

@@ -1,5 +1,6 @@
 // Ballon Festival booth: launching, rising, painting and popping the balloons.
 #include "booths/BalloonBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr unsigned kBoothSpriteFlags = 20;
 constexpr unsigned kBalloonFlags = SPRITE_TRANSPARENT;
-constexpr unsigned kBoardBitmap = 158;
-constexpr unsigned kString = 175;
-constexpr unsigned kStringSwung = 176;
 
 struct BalloonColour {
     unsigned nWhole;  // also the colour id reported for it
@@ -23,24 +21,24 @@ struct BalloonColour {
 
 // Indexed by Random() & 7.
 constexpr std::array<BalloonColour, 8> kColours{{
-    {165, 166},  // red
-    {163, 164},  // green
-    {161, 162},  // blue
-    {159, 160},  // purple
-    {167, 168},  // yellow
-    {171, 172},  // salmon
-    {173, 174},  // brown
-    {169, 170},  // pink
+    {kBitmapBalloonRed, kBitmapBalloonRedPopped},
+    {kBitmapBalloonGreen, kBitmapBalloonGreenPopped},
+    {kBitmapBalloonBlue, kBitmapBalloonBluePopped},
+    {kBitmapBalloonPurple, kBitmapBalloonPurplePopped},
+    {kBitmapBalloonYellow, kBitmapBalloonYellowPopped},
+    {kBitmapBalloonOrange, kBitmapBalloonOrangePopped},
+    {kBitmapBalloonBrown, kBitmapBalloonBrownPopped},
+    {kBitmapBalloonPink, kBitmapBalloonPinkPopped},
 }};
 
 }  // namespace
 
 CBalloonBooth::CBalloonBooth(int x, int y) : CBooth(BOOTH_BALLOONS, x, y)
 {
-    m_pBoard = new CSprite(kBoardBitmap, kBoothSpriteFlags, x, y);
+    m_pBoard = new CSprite(kBitmapBalloonBoard, kBoothSpriteFlags, x, y);
     m_pBoard->SetPosition(x, y + kBoardHeight - m_pBoard->GetHeight());
     g_pSpriteList->AddSprite(m_pBoard);
-    m_pString = new CSprite(kString, kBalloonFlags, 0, 0);
+    m_pString = new CSprite(kBitmapBalloonString, kBalloonFlags, 0, 0);
 }
 
 CBalloonBooth::~CBalloonBooth()
@@ -84,7 +82,7 @@ void CBalloonBooth::Animate()
         }
         PaintIntoBoard(*pBalloon);
         // The string swings on every use, so neighbouring balloons may show different frames.
-        m_pString->SetBitmap(m_pString->GetBitmapId() == kString ? kStringSwung : kString);
+        m_pString->SetBitmap(m_pString->GetBitmapId() == kBitmapBalloonString ? kBitmapBalloonStringSwung : kBitmapBalloonString);
         m_pString->SetPosition(pBalloon->GetLeft() + pBalloon->GetWidth() / 2,
                                pBalloon->GetTop() + pBalloon->GetHeight());
         PaintIntoBoard(*m_pString);

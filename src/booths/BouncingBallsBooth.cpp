@@ -1,5 +1,6 @@
 // The Bouncing Balls booth: the balls' bounces and their shot test.
 #include "booths/BouncingBallsBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
@@ -9,7 +10,8 @@
 namespace {
 
 constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
-constexpr unsigned kBallBitmaps[CBouncingBallsBooth::kBallCount] = {151, 150, 149};
+constexpr unsigned kBallBitmaps[CBouncingBallsBooth::kBallCount] = {kBitmapBallGreen, kBitmapBallBlue,
+                                                                     kBitmapBallRed};
 
 // An odd speed from 1 to 15.
 int NewSpeed()

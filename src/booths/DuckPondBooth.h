@@ -7,13 +7,6 @@ class CSprite;
 
 class CDuckPondBooth : public CBooth {
 public:
-    // Duck pictures, 24 x 23 each.
-    enum : unsigned {
-        DUCK_LEFT = 145,
-        DUCK_RIGHT = 146,
-        DUCK_WOBBLE_A = 147,
-        DUCK_WOBBLE_B = 148,
-    };
     static constexpr int kLaneWidth = 205;
     static constexpr int kWobbleTicks = 5;
 

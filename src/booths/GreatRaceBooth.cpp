@@ -1,5 +1,6 @@
 // The Great Race booth: racers, their moves and the response to a shot.
 #include "booths/GreatRaceBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
@@ -11,7 +12,8 @@ namespace {
 constexpr unsigned kBoothSpriteFlags = 20;
 constexpr int kLaneGap = 5;
 // Lane order, top to bottom; a shot over two lanes counts for the upper one.
-constexpr std::array<unsigned, CGreatRaceBooth::kRacerCount> kRacerBitmaps{155, 153, 154};
+constexpr std::array<unsigned, CGreatRaceBooth::kRacerCount> kRacerBitmaps{
+    kBitmapRacerHorse, kBitmapRacerCar, kBitmapRacerBike};
 
 }  // namespace
 

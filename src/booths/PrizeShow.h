@@ -14,7 +14,7 @@ public:
     // Takes itself out of the booth list and its pictures out of the sprite list, then deletes them.
     ~CPrizeShow() override;
 
-    // Collects one picture (209 to 224); not shown until the show starts.
+    // Collects one picture (CPlayer's prize bitmaps); not shown until the show starts.
     void AddPrize(unsigned nBitmapId);
     // Running, and shown from the middle of the window.
     void Start();

@@ -1,5 +1,6 @@
 // A shot in flight: eight steps from the muzzle, the impact picture on the last one.
 #include "booths/Shot.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
@@ -14,16 +15,16 @@ namespace {
 constexpr unsigned kShotFlags = SPRITE_TRANSPARENT | 16u;
 constexpr int kFlightSteps = 8;
 
-// The picture in flight and the one it lands as, by ammunition.
-constexpr std::array<std::pair<unsigned, unsigned>, 3> kImpactBitmaps{{
-    {139, 140},  // Buckshot
-    {141, 142},  // Corks
-    {143, 144},  // BB's
+// The picture in flight and the one it lands as, by ammunition: Buckshot, Corks, BB's.
+constexpr std::array<std::pair<unsigned, unsigned>, 3> kShotBitmaps{{
+    {kBitmapBuckshot, kBitmapBuckshotImpact},
+    {kBitmapCork, kBitmapCorkImpact},
+    {kBitmapBB, kBitmapBBImpact},
 }};
 
 unsigned ImpactBitmap(unsigned nFlightBitmap)
 {
-    for (const auto& [nFlight, nImpact] : kImpactBitmaps) {
+    for (const auto& [nFlight, nImpact] : kShotBitmaps) {
         if (nFlight == nFlightBitmap)
             return nImpact;
     }
@@ -31,6 +32,11 @@ unsigned ImpactBitmap(unsigned nFlightBitmap)
 }
 
 }  // namespace
+
+unsigned CShot::FlightBitmap(int nAmmunition)
+{
+    return kShotBitmaps[static_cast<std::size_t>(nAmmunition)].first;
+}
 
 CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     : CBooth(BOOTH_SHOT, 0, 0),

@@ -12,6 +12,9 @@ public:
     // Unlinks the sprite from g_pSpriteList and deletes it.
     ~CShot() override;
 
+    // The picture in flight of an ammunition (0 Buckshot, 1 Corks, 2 BB's).
+    static unsigned FlightBitmap(int nAmmunition);
+
     // One tick; false once the shot has arrived (on the ninth tick, without moving).
     bool Animate();
 

@@ -5,7 +5,7 @@
 
 class CAboutDlg : public QDialog {
 public:
-    static constexpr unsigned kPictureBitmap = 135;
+    static constexpr unsigned kPictureBitmap = kBitmapTitle;
     // The box's size in dialog units, used when the picture cannot be loaded.
     static constexpr int kWidthUnits = 175;
     static constexpr int kHeightUnits = 126;

@@ -5,8 +5,8 @@
 
 class CPictureButton : public QPushButton {
 public:
-    static constexpr unsigned kPressedBitmap = 225;
-    static constexpr unsigned kUpBitmap = 226;
+    static constexpr unsigned kPressedBitmap = kBitmapButtonOkPressed;
+    static constexpr unsigned kUpBitmap = kBitmapButtonOkUp;
     // The size of both pictures.
     static constexpr int kWidth = 41;
     static constexpr int kHeight = 39;

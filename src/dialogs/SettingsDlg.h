@@ -26,7 +26,8 @@ public:
     static constexpr int kMaxNameLength = 10;
     static constexpr int kPlayerCount = 4;
     // The tab pictures of players 1 to 4.
-    static constexpr unsigned kTabBitmaps[kPlayerCount] = {227, 228, 229, 230};
+    static constexpr unsigned kTabBitmaps[kPlayerCount] = {kBitmapTabPlayer1, kBitmapTabPlayer2,
+                                                            kBitmapTabPlayer3, kBitmapTabPlayer4};
 
     explicit CSettingsDlg(QWidget* pParent = nullptr);
     ~CSettingsDlg() override;

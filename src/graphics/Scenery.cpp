@@ -1,5 +1,6 @@
 // The gallery scenery: room, prize walls, ceiling prizes, curtains, trims and back wall.
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Blit.h"
 #include "graphics/Sprite.h"
@@ -16,22 +17,15 @@
 
 namespace {
 
-constexpr unsigned kLeftWall = 193;
-constexpr unsigned kRightWall = 194;
-constexpr unsigned kCeiling = 195;
-constexpr unsigned kFloor = 196;
-constexpr unsigned kCounterTop = 197;
-constexpr unsigned kTrimTile = 198;
-constexpr unsigned kBackWallGame = 199;
-constexpr unsigned kBackWallPractice = 200;
-constexpr unsigned kCurtainOdd = 201;
-constexpr unsigned kCurtainEven = 202;
 constexpr int kBackWallWidth = 375;
 constexpr int kBackWallHeight = 220;
 
 // The scenery's prize pictures by (random & 15): the four widest never hang on the walls.
-constexpr std::array<unsigned, 16> kSceneryPrizes{209, 210, 211, 211, 213, 214, 215, 215,
-                                                  217, 218, 219, 219, 221, 222, 223, 223};
+constexpr std::array<unsigned, 16> kSceneryPrizes{
+    kBitmapPrizeBearBrown, kBitmapPrizeElephant, kBitmapPrizeDollPink, kBitmapPrizeDollPink,
+    kBitmapPrizeBunnyWhite, kBitmapPrizeRobot, kBitmapPrizeBearPink, kBitmapPrizeBearPink,
+    kBitmapPrizePenguin, kBitmapPrizeCat, kBitmapPrizeDollBlue, kBitmapPrizeDollBlue,
+    kBitmapPrizeGiraffe, kBitmapPrizeBunnyBrown, kBitmapPrizeBearWhite, kBitmapPrizeBearWhite};
 
 // Odd steps from 51 to 81 between neighbouring pictures.
 int PrizeStep()
@@ -93,21 +87,21 @@ void CStage::PaintScenery(bool bPracticeWall)
     const int x0 = g.origin.x, y0 = g.origin.y;
     auto qp = [](Point p) { return QPoint(p.x, p.y); };
 
-    PatternPolygon(m_scenery, kLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}});
-    PatternPolygon(m_scenery, kRightWall,
+    PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}});
+    PatternPolygon(m_scenery, kBitmapRightWall,
                    {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}});
     PaintPrizeWall();
-    PatternPolygon(m_scenery, kCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}});
+    PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}});
     PaintCeilingPrizes(x0, y0);
-    PatternPolygon(m_scenery, kFloor,
+    PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}});
 
-    PatternPolygon(m_scenery, kCounterTop,
+    PatternPolygon(m_scenery, kBitmapCounterTop,
                    {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])});
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
-    const CSprite odd(kCurtainOdd, 0, 0, 0);
-    const CSprite even(kCurtainEven, 0, 0, 0);
+    const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
+    const CSprite even(kBitmapCurtainEven, 0, 0, 0);
     const int nStep = std::max(odd.GetHeight(), 1);
     for (int k = 1, y = 0; y < H; y += nStep, ++k) {
         const QImage& seg = (k % 2 == 1) ? odd.Image() : even.Image();
@@ -119,7 +113,7 @@ void CStage::PaintScenery(bool bPracticeWall)
     PaintTopTrim();
     PaintBottomTrim();
 
-    const CSprite wall(bPracticeWall ? kBackWallPractice : kBackWallGame, 0, 0, 0);
+    const CSprite wall(bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame, 0, 0, 0);
     BlitOpaque(m_scenery, x0, y0, wall.Image(), Rect{0, 0, wall.GetWidth(), wall.GetHeight()});
 }
 
@@ -191,7 +185,7 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
     QImage canvas = MakeCanvas(W, nHeight);
     if (canvas.isNull())
         return;  // a client area too low for this strip
-    CSprite tile(kTrimTile, 0, 0, 0);
+    CSprite tile(kBitmapTrimTile, 0, 0, 0);
     const int dx = std::max(tile.GetWidth(), 1);
     const int dy = std::max(tile.GetHeight(), 1);
     for (int y = 0; y <= nHeight; y += dy) {

@@ -15,7 +15,7 @@ class QPainter;
 class CStage {
 public:
     // Both pictures are width x height (the client size). The back wall shows the practice
-    // picture 200 when bPracticeWall, else 199: the caller reads the game's mode.
+    // the practice back wall when bPracticeWall, else the game's: the caller reads the game's mode.
     CStage(int nWidth, int nHeight, bool bPracticeWall);
     virtual ~CStage();
 

@@ -1,5 +1,6 @@
-// The prize and score board: result line, next goal and tally drawn onto bitmap 192.
+// The prize and score board: result line, next goal and tally drawn onto the board bitmap.
 #include "play/Board.h"
+#include "platform/BitmapIds.h"
 
 #include "booths/PrizeShow.h"
 #include "graphics/Blit.h"
@@ -19,11 +20,11 @@ struct MarkerColour {
 };
 
 constexpr MarkerColour kMarkerColours[] = {
-    {204, 0x00cc66},
-    {206, 0xcc0000},
-    {207, 0x0000cc},
+    {kBitmapMarkerGreen, 0x00cc66},
+    {kBitmapMarkerRed, 0xcc0000},
+    {kBitmapMarkerBlue, 0x0000cc},
 };
-// Player 4 (marker 208) and any other marker.
+// Player 4 (the yellow marker) and any other marker.
 constexpr unsigned kOtherColour = 0xbbbb00;
 
 constexpr const char* kGameOverGoal = "Play Again To Win Me!";
@@ -55,7 +56,7 @@ void CGameState::ComposeBoard()
 
     // The text goes onto a black canvas of the board's size first; black is transparent in the
     // merge, so only text pixels reach the board.
-    CSprite canvasSprite(kBoardBitmap, 0, 0, 0);
+    CSprite canvasSprite(kBitmapBoard, 0, 0, 0);
     QImage& canvas = canvasSprite.Image();
     FillRect(canvas, Rect{0, 0, canvas.width(), canvas.height()}, qRgb(0, 0, 0));
 
@@ -112,6 +113,6 @@ void CGameState::ComposeBoard()
     m_strGoal = strGoal;
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.
-    m_pBoardSprite->SetBitmap(kBoardBitmap);
+    m_pBoardSprite->SetBitmap(kBitmapBoard);
     BlitTransparent(m_pBoardSprite->Image(), canvas, 0, 0);
 }

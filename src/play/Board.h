@@ -3,7 +3,6 @@
 
 #include "platform/Rect.h"
 
-constexpr unsigned kBoardBitmap = 192;
 
 // In pixels of the board picture.
 constexpr Rect kBoardTitleRect{48, 14, 176, 39};

@@ -1,5 +1,6 @@
 // CGameState: turns, verdicts, scores, skill changes, tickets and the board sprites.
 #include "play/GameState.h"
+#include "platform/BitmapIds.h"
 
 #include "booths/BoothList.h"
 #include "booths/BoothTypes.h"
@@ -23,7 +24,6 @@ CGameState* g_pGameState = nullptr;
 namespace {
 
 constexpr unsigned kBoardSpriteFlags = 20;
-constexpr unsigned kFirstPrizeBitmap = 209;
 constexpr int kBoardMargin = 5;
 constexpr int kStartTurnSound = 11;
 
@@ -347,8 +347,8 @@ void CGameState::CreateBoardSprites()
 {
     if (m_pPrizeSprite && m_pBoardSprite)
         return;
-    m_pPrizeSprite = std::make_unique<CSprite>(kFirstPrizeBitmap, kBoardSpriteFlags, 0, 0);
-    m_pBoardSprite = std::make_unique<CSprite>(kBoardBitmap, kBoardSpriteFlags, 0, 0);
+    m_pPrizeSprite = std::make_unique<CSprite>(CPlayer::kFirstPrizeBitmap, kBoardSpriteFlags, 0, 0);
+    m_pBoardSprite = std::make_unique<CSprite>(kBitmapBoard, kBoardSpriteFlags, 0, 0);
 }
 
 void CGameState::PlaceBoard()

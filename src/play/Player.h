@@ -24,10 +24,13 @@ enum Ammunition : int {
 class CPlayer {
 public:
     static constexpr int kPrizeCount = 16;
-    static constexpr unsigned kFirstPrizeBitmap = 209;
-    static constexpr unsigned kLastPrizeBitmap = 224;
+    static constexpr unsigned kFirstPrizeBitmap = kBitmapPrizeBearBrown;
+    static constexpr unsigned kLastPrizeBitmap = kBitmapPrizeCar;
+    // The markers of the four players, in the player list's order.
+    static constexpr std::array<int, 4> kMarkerBitmaps{kBitmapMarkerGreen, kBitmapMarkerRed,
+                                                       kBitmapMarkerBlue, kBitmapMarkerYellow};
 
-    // The marker (204, 206, 207 or 208) is the gun's stock pattern and picks the board colour.
+    // The marker (one of kMarkerBitmaps) is the gun's stock pattern and picks the board colour.
     explicit CPlayer(int nMarkerBitmap);
     virtual ~CPlayer();
 
@@ -81,7 +84,7 @@ public:
     int ChooseGame() const;
     // Hands the current prize to the prize show and moves on to the next one (0 after 15).
     void AwardPrize();
-    // 209 + index for 0 to 14, 224 for any other index.
+    // kFirstPrizeBitmap + index for 0 to 14, kLastPrizeBitmap for any other index.
     unsigned GetPrizeBitmap() const;
 
     CPrizeShow* GetPrizeShow() const { return m_pPrizeShow.get(); }

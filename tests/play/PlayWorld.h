@@ -39,13 +39,11 @@ public:
 
 class PlayWorld {
 public:
-    static constexpr int kMarkers[4] = {204, 206, 207, 208};
-
     explicit PlayWorld(unsigned nSeed = 1) : m_world(640, 480, nSeed)
     {
         g_pStatusBar = &m_statusBar;
         g_pPlayerList = new CPlayerList;
-        for (int nMarker : kMarkers) {
+        for (int nMarker : CPlayer::kMarkerBitmaps) {
             auto* pPlayer = new CPlayer(nMarker);
             m_players.push_back(pPlayer);
             g_pPlayerList->Add(pPlayer);

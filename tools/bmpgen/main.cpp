@@ -32,6 +32,7 @@ constexpr int kOpaqueAlpha = 128; // pixels less covered than this become transp
 struct Entry {
     int nLine = 0;
     unsigned nId = 0;
+    QString strName;
     int nWidth = 0;
     int nHeight = 0;
     QString strSvg;
@@ -55,6 +56,7 @@ std::vector<Entry> ReadManifest(const QString& path)
 
     std::vector<Entry> entries;
     std::set<unsigned> ids;
+    std::set<QString> names;
     int nLine = 0;
     while (!file.atEnd()) {
         ++nLine;
@@ -63,22 +65,29 @@ std::vector<Entry> ReadManifest(const QString& path)
             continue;
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(nLine);
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
-        if (fields.size() < 4)
-            Fail(where + QStringLiteral("expected: id width height file [key=value ...]"));
+        if (fields.size() < 5)
+            Fail(where + QStringLiteral("expected: id name width height file [key=value ...]"));
 
         Entry e;
         e.nLine = nLine;
         bool bId = false, bWidth = false, bHeight = false;
         e.nId = fields[0].toUInt(&bId);
-        e.nWidth = fields[1].toInt(&bWidth);
-        e.nHeight = fields[2].toInt(&bHeight);
+        e.strName = fields[1];
+        e.nWidth = fields[2].toInt(&bWidth);
+        e.nHeight = fields[3].toInt(&bHeight);
         if (!bId || !bWidth || !bHeight || e.nWidth <= 0 || e.nHeight <= 0 || e.nWidth > kMaxSide
             || e.nHeight > kMaxSide)
             Fail(where + QStringLiteral("bad id or size"));
         if (!ids.insert(e.nId).second)
             Fail(where + QStringLiteral("id %1 is listed twice").arg(e.nId));
-        e.strSvg = fields[3];
-        for (qsizetype i = 4; i < fields.size(); ++i) {
+        // The name becomes the constant kBitmap<name> in the code.
+        static const QRegularExpression s_name(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
+        if (!s_name.match(e.strName).hasMatch())
+            Fail(where + QStringLiteral("the name '%1' is not a capitalised word").arg(e.strName));
+        if (!names.insert(e.strName).second)
+            Fail(where + QStringLiteral("the name %1 is listed twice").arg(e.strName));
+        e.strSvg = fields[4];
+        for (qsizetype i = 5; i < fields.size(); ++i) {
             const qsizetype eq = fields[i].indexOf(u'=');
             if (eq <= 0)
                 Fail(where + QStringLiteral("parameter '%1' is not key=value").arg(fields[i]));

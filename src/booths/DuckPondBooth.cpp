@@ -1,6 +1,7 @@
 // The Duck Pond booth: the duck's lane, its wobble after a hit and its shot test.
 #include "booths/DuckPondBooth.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -16,7 +17,7 @@ CDuckPondBooth::CDuckPondBooth(int x, int y) : CBooth(BOOTH_DUCK, x, y)
     g_pSpriteList->AddSprite(m_pDuck);
 }
 
-void CDuckPondBooth::Animate()
+bool CDuckPondBooth::Animate()
 {
     CSprite& duck = *m_pDuck;
     duck.Invalidate();
@@ -59,6 +60,7 @@ void CDuckPondBooth::Animate()
     }
 
     duck.Invalidate();
+    return true;
 }
 
 int CDuckPondBooth::HitTest(const Rect& rect)
@@ -69,4 +71,9 @@ int CDuckPondBooth::HitTest(const Rect& rect)
     m_pDuck->SetBitmap(DUCK_WOBBLE_A);
     m_pDuck->Invalidate();
     return 1;
+}
+
+bool CDuckPondBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    return AnswerWith(HitTest(rect), report);
 }

@@ -1,6 +1,7 @@
 // Rocket To The Stars booth: the rocket's rise, fall, pop and hit strip.
 #include "booths/RocketBooth.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -22,7 +23,7 @@ CRocketBooth::CRocketBooth(int x, int y) : CBooth(BOOTH_ROCKET, x, y)
     g_pSpriteList->AddSprite(m_pRocket);
 }
 
-void CRocketBooth::Animate()
+bool CRocketBooth::Animate()
 {
     const Point& ptOrigin = GetOrigin();
     const int nFoot = ptOrigin.y + kColumnHeight;
@@ -30,10 +31,10 @@ void CRocketBooth::Animate()
         m_pRocket->Invalidate();
         m_pRocket->SetPosition(ptOrigin.x, m_pRocket->GetTop() + kSink);
         m_pRocket->Invalidate();
-        return;
+        return true;
     }
     if (m_pRocket->GetBottom() == nFoot)
-        return;
+        return true;
     // The last short step lands it on the foot; a popped rocket arrives whole again.
     if (IsPopped()) {
         m_nState = 0;
@@ -42,6 +43,7 @@ void CRocketBooth::Animate()
     m_pRocket->Invalidate();
     m_pRocket->SetPosition(ptOrigin.x, nFoot - m_pRocket->GetHeight());
     m_pRocket->Invalidate();
+    return true;
 }
 
 bool CRocketBooth::HitTest(const Rect& rect) const
@@ -64,4 +66,15 @@ bool CRocketBooth::OnHit()
     m_pRocket->SetPosition(ptOrigin.x, m_pRocket->GetTop() - kPush);
     m_pRocket->Invalidate();
     return false;
+}
+
+bool CRocketBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    // A popped rocket takes no shot until it is back on its foot.
+    if (IsPopped() || !HitTest(rect))
+        return false;
+    if (OnHit())
+        report.Report(*this, 0);
+    report.PlayHitSound(*this);
+    return true;
 }

@@ -1,6 +1,7 @@
 // A shot in flight: eight steps from the muzzle, the impact picture on the last one.
 #include "booths/Shot.h"
 
+#include "booths/ShotLanding.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -66,6 +67,11 @@ bool CShot::Animate()
     --m_pSprite->m_nState;
     m_pSprite->Invalidate();
     return true;
+}
+
+void CShot::Land(IShotLanding& landing)
+{
+    landing.Resolve(*this);
 }
 
 const Rect& CShot::GetRect() const

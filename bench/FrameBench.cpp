@@ -5,6 +5,7 @@
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
 #include "graphics/Stage.h"
+#include "play/FrameTick.h"
 
 #include <QGuiApplication>
 
@@ -46,7 +47,7 @@ void BM_GalleryTickAndPresent(benchmark::State& state)
     BuildGallery(w, h);
     g_pStage = new CStage(w, h, true);
     for (auto _ : state) {
-        AnimateGallery();
+        FrameTick();
         g_pStage->Present(nullptr);
         *g_pDirtyRect = Rect{};
     }

@@ -3,16 +3,9 @@
 #include "platform/BitmapIds.h"
 
 #include "app/MainFrame.h"
-#include "booths/BalloonBooth.h"
 #include "booths/BoothList.h"
-#include "booths/BouncingBallsBooth.h"
 #include "booths/ClownBooth.h"
-#include "booths/DuckPondBooth.h"
-#include "booths/FlagsBooth.h"
 #include "booths/Gallery.h"
-#include "booths/GreatRaceBooth.h"
-#include "booths/RedLightBooth.h"
-#include "booths/RocketBooth.h"
 #include "booths/Shot.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/HelpViewer.h"
@@ -24,6 +17,7 @@
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
 #include "platform/StatusBar.h"
+#include "play/FrameTick.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -48,24 +42,6 @@ void PlaySound(int nIndex)
 {
     if (g_pSoundBank != nullptr)
         g_pSoundBank->Play(nIndex);
-}
-
-// The booth of the turn's game reports; every other booth only plays its sound.
-bool IsTurnGame(int nType)
-{
-    return g_pGameState != nullptr && g_pGameState->GetGame() == nType;
-}
-
-int Report(int nType, int nValue, const CShot& shot)
-{
-    if (!IsTurnGame(nType))
-        return 1;
-    return g_pGameState->ReportHit(nValue, shot.m_nTurn);
-}
-
-int HitSound(int nType)
-{
-    return FindBoothInfo(nType)->nHitSound;
 }
 
 // The wait cursor for as long as the scenery is being painted.
@@ -344,7 +320,7 @@ void CGameView::OnKeyDown(int nQtKey)
     }
 }
 
-// ---- the frame tick and the shot walk -------------------------------------------------------
+// ---- the frame tick -------------------------------------------------------------------------
 
 void CGameView::timerEvent(QTimerEvent* pEvent)
 {
@@ -356,116 +332,8 @@ void CGameView::timerEvent(QTimerEvent* pEvent)
 
 void CGameView::OnTimer()
 {
-    if (g_pBoothList == nullptr)
-        return;
-    CBooth* p = g_pBoothList->GetFirst();
-    while (p != nullptr) {
-        switch (p->GetType()) {
-        case BOOTH_SHOT: {
-            auto* pShot = static_cast<CShot*>(p);
-            if (pShot->Animate())
-                break;
-            // Landed: the shot walk shares the list's cursor, so the tick goes on from where
-            // that walk left it.
-            g_pBoothList->RemoveBooth(pShot);
-            ResolveShot(*pShot);
-            delete pShot;
-            if (g_pGameState->GetMode() != ModePractice) {
-                const int nVerdict = g_pGameState->Evaluate();
-                if (nVerdict == ModeLost || nVerdict == ModeWon) {
-                    g_pGameState->EndTurn();
-                    InvalidateClient();
-                    UpdateDirty();
-                    p = g_pBoothList->GetFirst();
-                    continue;
-                }
-            }
-            break;
-        }
-        default:
-            AnimateBooth(*p);
-            break;
-        }
-        p = g_pBoothList->GetNext();
-    }
+    FrameTick();
     UpdateDirty();
-}
-
-void CGameView::ResolveShot(CShot& shot)
-{
-    for (CBooth* p = g_pBoothList->GetFirst(); p != nullptr; p = g_pBoothList->GetNext()) {
-        if (p->GetType() == BOOTH_SHOT || p->GetType() == BOOTH_PRIZE_SHOW)
-            continue;
-        if (OfferShot(*p, shot))
-            return;  // spent on the first booth it hits, in walk order
-    }
-}
-
-bool CGameView::OfferShot(CBooth& booth, CShot& shot)
-{
-    const Rect& R = shot.GetRect();
-    const int nType = booth.GetType();
-    // The booths that answer with one value: it is reported (0 for a miss included), a hit plays
-    // the booth's sound and spends the shot.
-    auto Answer = [&](int nValue) {
-        Report(nType, nValue, shot);
-        if (nValue != 0)
-            PlaySound(HitSound(nType));
-        return nValue != 0;
-    };
-    switch (nType) {
-    case BOOTH_BALLOONS: {
-        auto& balloons = static_cast<CBalloonBooth&>(booth);
-        const int nPopped = balloons.PopBalloonsAt(R, [&](int nColour) {
-            // A report that loses the turn ends the shot there, without the pop sound.
-            if (Report(nType, nColour, shot) == 0)
-                return false;
-            PlaySound(HitSound(nType));
-            return true;
-        });
-        return nPopped != 0;
-    }
-    case BOOTH_FLAGS:
-        return Answer(static_cast<CFlagsBooth&>(booth).HitTest(R));
-    case BOOTH_DUCK:
-        return Answer(static_cast<CDuckPondBooth&>(booth).HitTest(R));
-    case BOOTH_BALLS: {
-        auto& balls = static_cast<CBouncingBallsBooth&>(booth);
-        bool bAny = false;
-        for (int i = 0; i < 3; ++i) {
-            const int nColour = balls.HitTest(i, R);
-            Report(nType, nColour, shot);
-            if (nColour != 0) {
-                PlaySound(HitSound(nType));
-                bAny = true;
-            }
-        }
-        return bAny;
-    }
-    case BOOTH_RACE: {
-        const CGreatRaceBooth::ShotResult r = static_cast<CGreatRaceBooth&>(booth).OnShot(R);
-        if (r.bMoved)
-            PlaySound(HitSound(nType));
-        if (r.bWon)
-            Report(nType, 0, shot);
-        return r.bHit;
-    }
-    case BOOTH_ROCKET: {
-        auto& rocket = static_cast<CRocketBooth&>(booth);
-        if (rocket.IsPopped() || !rocket.HitTest(R))
-            return false;
-        if (rocket.OnHit())
-            Report(nType, 0, shot);
-        PlaySound(HitSound(nType));
-        return true;
-    }
-    case BOOTH_LIGHT:
-        return Answer(static_cast<CRedLightBooth&>(booth).HitTest(R));
-    case BOOTH_CLOWNS:
-        return Answer(static_cast<CClownBooth&>(booth).HitTest(R));
-    default:
-        return false;
-    }
 }
 
 // ---- commands ------------------------------------------------------------------------------

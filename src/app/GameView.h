@@ -1,14 +1,11 @@
 // CGameView: the window the gallery is drawn and played in. It drives the shared world: the
-// 10 ms frame tick, aiming, firing and resolving shots, starting turns, the menu commands, and
+// frame timer that runs the game's tick, aiming, firing, starting turns, the menu commands, and
 // the repaint of the dirty rectangle.
 #pragma once
 
 #include "platform/Rect.h"
 
 #include <QWidget>
-
-class CBooth;
-class CShot;
 
 class CGameView : public QWidget {
 public:
@@ -23,7 +20,7 @@ public:
     void OnInitialUpdate();
     void OnActivateView(bool bActivating);
 
-    // The frame tick: every piece of the booth list moves once; landed shots are resolved.
+    // The frame tick (FrameTick), then the repaint of what it changed.
     void OnTimer();
     void OnMouseMove(int x, int y);
     void OnLButtonDown();
@@ -62,9 +59,6 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
 
 private:
-    void ResolveShot(CShot& shot);
-    // One booth's answer to a landed shot; true when the shot is spent on it.
-    bool OfferShot(CBooth& booth, CShot& shot);
     void BuyTickets(int nTickets);
     void Practice(int nAmmunition);
     void StartTimer();

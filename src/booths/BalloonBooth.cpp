@@ -2,6 +2,7 @@
 #include "booths/BalloonBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
@@ -64,7 +65,7 @@ void CBalloonBooth::PaintIntoBoard(const CSprite& sprite)
     BlitTransparent(m_pBoard->Image(), sprite);
 }
 
-void CBalloonBooth::Animate()
+bool CBalloonBooth::Animate()
 {
     QImage& board = m_pBoard->Image();
     FillRect(board, Rect{0, 0, board.width(), board.height()}, qRgb(0, 0, 0));
@@ -92,6 +93,7 @@ void CBalloonBooth::Animate()
 
     if (m_balloons.GetCount() != 0)
         m_pBoard->Invalidate();
+    return true;
 }
 
 int CBalloonBooth::Pop(CSprite* pBalloon)
@@ -125,4 +127,16 @@ int CBalloonBooth::PopBalloonsAt(const Rect& rect, const std::function<bool(int 
             break;
     }
     return nPopped;
+}
+
+bool CBalloonBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    const int nPopped = PopBalloonsAt(rect, [&](int nColour) {
+        // A report that loses the turn ends the shot there, without the pop sound.
+        if (report.Report(*this, nColour) == 0)
+            return false;
+        report.PlayHitSound(*this);
+        return true;
+    });
+    return nPopped != 0;
 }

@@ -23,7 +23,8 @@ public:
     CBalloonBooth(int x, int y);
     ~CBalloonBooth() override;
 
-    void Animate();
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
     // Pops one whole balloon of the list and returns its colour id (its whole bitmap id).
     // A balloon already popped stays as it is and gives 0.
     int Pop(CSprite* pBalloon);

@@ -2,6 +2,7 @@
 #include "booths/BouncingBallsBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -53,7 +54,7 @@ CBouncingBallsBooth::CBouncingBallsBooth(int x, int y) : CBooth(BOOTH_BALLS, x, 
     }
 }
 
-void CBouncingBallsBooth::Animate()
+bool CBouncingBallsBooth::Animate()
 {
     const Point& origin = GetOrigin();
     for (Ball& ball : m_balls) {
@@ -67,6 +68,7 @@ void CBouncingBallsBooth::Animate()
         sprite.SetPosition(nLeft, nTop);
         sprite.Invalidate();
     }
+    return true;
 }
 
 int CBouncingBallsBooth::HitTest(int i, const Rect& rect)
@@ -81,4 +83,19 @@ int CBouncingBallsBooth::HitTest(int i, const Rect& rect)
     ball.nDirX = ball.nDirX == 1 ? 0 : 1;
     ball.nDirY = ball.nDirY == 0 ? 1 : 0;
     return static_cast<int>(ball.pSprite->GetBitmapId());
+}
+
+bool CBouncingBallsBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    // Every ball is tested and reported, hit or not.
+    bool bAny = false;
+    for (int i = 0; i < kBallCount; ++i) {
+        const int nColour = HitTest(i, rect);
+        report.Report(*this, nColour);
+        if (nColour != 0) {
+            report.PlayHitSound(*this);
+            bAny = true;
+        }
+    }
+    return bAny;
 }

@@ -30,7 +30,8 @@ public:
     ~CBouncingBallsBooth() override = default;
 
     // One tick: every ball moves by its speeds and bounces off the strip's edges.
-    void Animate();
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
 
     // Ball i against the shot: on a hit the ball turns on both axes, takes the hit speed and the
     // answer is its bitmap id; else 0 (also for an index that names no ball).

@@ -2,6 +2,7 @@
 #include "booths/ClownBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
@@ -48,17 +49,17 @@ void CClownBooth::RedrawBoard()
     m_pBoard->Invalidate();
 }
 
-void CClownBooth::Animate()
+bool CClownBooth::Animate()
 {
     if (m_clowns.GetCount() == 0) {
         RebuildClowns();
         RedrawBoard();
     }
     if (m_nKnockDown == 0)
-        return;
+        return true;
     if (m_nKnockDown == 1) {
         m_nKnockDown = 2;
-        return;
+        return true;
     }
     m_nKnockDown = 0;
     // Unlinking the clown just returned keeps the walk valid.
@@ -69,6 +70,7 @@ void CClownBooth::Animate()
         }
     }
     RedrawBoard();
+    return true;
 }
 
 int CClownBooth::HitTest(const Rect& rect)
@@ -87,4 +89,9 @@ int CClownBooth::HitTest(const Rect& rect)
     }
     RedrawBoard();
     return nCount;
+}
+
+bool CClownBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    return AnswerWith(HitTest(rect), report);
 }

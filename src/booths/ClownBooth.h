@@ -23,7 +23,8 @@ public:
 
     // One tick: stands up a new row once all are gone, and clears the knocked-down clowns two
     // ticks after the last hit.
-    void Animate();
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
 
     // Knocks down every standing clown the shot touches and answers how many.
     int HitTest(const Rect& rect);

@@ -2,6 +2,7 @@
 #include "booths/DuckPondBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -17,7 +18,7 @@ CDuckPondBooth::CDuckPondBooth(int x, int y) : CBooth(BOOTH_DUCK, x, y)
     g_pSpriteList->AddSprite(m_pDuck);
 }
 
-void CDuckPondBooth::Animate()
+bool CDuckPondBooth::Animate()
 {
     CSprite& duck = *m_pDuck;
     duck.Invalidate();
@@ -60,6 +61,7 @@ void CDuckPondBooth::Animate()
     }
 
     duck.Invalidate();
+    return true;
 }
 
 int CDuckPondBooth::HitTest(const Rect& rect)
@@ -70,4 +72,9 @@ int CDuckPondBooth::HitTest(const Rect& rect)
     m_pDuck->SetBitmap(kBitmapDuckWobbleA);
     m_pDuck->Invalidate();
     return 1;
+}
+
+bool CDuckPondBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    return AnswerWith(HitTest(rect), report);
 }

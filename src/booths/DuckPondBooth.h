@@ -16,7 +16,8 @@ public:
     ~CDuckPondBooth() override = default;
 
     // One tick: the wobble frame, then one step along the lane.
-    void Animate();
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
 
     // The shot test of this booth: when the duck meets the shot it shows the first wobble frame
     // and the answer is 1, else 0. A hit during a wobble does not restart the wobble count.

@@ -1,6 +1,7 @@
 // The Flags Of The World booth: the wheel's steps, its target regions and which flag sits where.
 #include "booths/FlagsBooth.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -58,11 +59,11 @@ Rect CFlagsBooth::RegionAt(unsigned nWheelBitmap, int nRegion)
     return kRegions[(nWheelBitmap - kFirstWheel) & 1][nRegion];
 }
 
-void CFlagsBooth::Animate()
+bool CFlagsBooth::Animate()
 {
     if (m_nTickCount != kRestTicks && m_nSpinBoost == 0) {
         ++m_nTickCount;
-        return;
+        return true;
     }
 
     const unsigned nBitmap = m_pWheel->GetBitmapId();
@@ -78,6 +79,7 @@ void CFlagsBooth::Animate()
     m_nTickCount = 0;
     if (m_nSpinBoost > 0)
         --m_nSpinBoost;
+    return true;
 }
 
 int CFlagsBooth::HitTest(const Rect& rect)
@@ -93,4 +95,9 @@ int CFlagsBooth::HitTest(const Rect& rect)
         }
     }
     return 0;
+}
+
+bool CFlagsBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    return AnswerWith(HitTest(rect), report);
 }

@@ -21,7 +21,8 @@ public:
     ~CFlagsBooth() override = default;
 
     // One tick: a step on every fifth tick, or on every tick while a spin boost lasts.
-    void Animate();
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
 
     // The code of the flag the shot hit (131 to 134; codes only, no picture has these ids), or 0
     // when it met no flag. A hit reverses the wheel and gives it 8 to 39 fast steps.

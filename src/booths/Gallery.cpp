@@ -1,4 +1,4 @@
-// Building the gallery's booths and ticking them.
+// Building the gallery's booths.
 #include "booths/Gallery.h"
 
 #include "booths/BalloonBooth.h"
@@ -8,7 +8,6 @@
 #include "booths/DuckPondBooth.h"
 #include "booths/FlagsBooth.h"
 #include "booths/GreatRaceBooth.h"
-#include "booths/PrizeShow.h"
 #include "booths/RedLightBooth.h"
 #include "booths/RocketBooth.h"
 #include "graphics/Stage.h"
@@ -51,52 +50,5 @@ void BuildGallery(int nWidth, int nHeight)
         CBooth* pBooth = e.pfnMake(o.x + pInfo->ptOffset.x, o.y + pInfo->ptOffset.y);
         if (!g_pBoothList->AddHead(pBooth))
             delete pBooth;
-    }
-}
-
-void AnimateBooth(CBooth& booth)
-{
-    switch (booth.GetType()) {
-    case BOOTH_PRIZE_SHOW:
-        static_cast<CPrizeShow&>(booth).Animate();
-        break;
-    case BOOTH_BALLOONS:
-        static_cast<CBalloonBooth&>(booth).Animate();
-        break;
-    case BOOTH_FLAGS:
-        static_cast<CFlagsBooth&>(booth).Animate();
-        break;
-    case BOOTH_DUCK:
-        static_cast<CDuckPondBooth&>(booth).Animate();
-        break;
-    case BOOTH_BALLS:
-        static_cast<CBouncingBallsBooth&>(booth).Animate();
-        break;
-    case BOOTH_RACE:
-        // The racers stand at the line until a shot chooses one.
-        if (auto& race = static_cast<CGreatRaceBooth&>(booth); race.IsRacing())
-            race.Animate();
-        break;
-    case BOOTH_ROCKET:
-        static_cast<CRocketBooth&>(booth).Animate();
-        break;
-    case BOOTH_LIGHT:
-        static_cast<CRedLightBooth&>(booth).Animate();
-        break;
-    case BOOTH_CLOWNS:
-        static_cast<CClownBooth&>(booth).Animate();
-        break;
-    default:
-        break;
-    }
-}
-
-void AnimateGallery()
-{
-    if (!g_pBoothList)
-        return;
-    for (CBooth* p = g_pBoothList->GetFirst(); p != nullptr; p = g_pBoothList->GetNext()) {
-        if (p->GetType() != BOOTH_SHOT)
-            AnimateBooth(*p);
     }
 }

@@ -2,6 +2,7 @@
 #include "booths/GreatRaceBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -32,8 +33,11 @@ int CGreatRaceBooth::GetFinish(const CSprite& racer) const
     return GetOrigin().x + kLaneLength - racer.GetWidth();
 }
 
-void CGreatRaceBooth::Animate()
+bool CGreatRaceBooth::Animate()
 {
+    // The racers stand at the line until a shot chooses one.
+    if (!IsRacing())
+        return true;
     bool bFinished = false;
     for (CSprite* pRacer : m_apRacer) {
         if (pRacer != m_pChosen) {
@@ -52,6 +56,7 @@ void CGreatRaceBooth::Animate()
     // winning shot of the last tick.
     if (bFinished)
         ResetRace();
+    return true;
 }
 
 bool CGreatRaceBooth::Advance()
@@ -109,4 +114,14 @@ CGreatRaceBooth::ShotResult CGreatRaceBooth::OnShot(const Rect& rect)
         result.bWon = Advance();
     }
     return result;
+}
+
+bool CGreatRaceBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    const ShotResult result = OnShot(rect);
+    if (result.bMoved)
+        report.PlayHitSound(*this);
+    if (result.bWon)
+        report.Report(*this, 0);
+    return result.bHit;
 }

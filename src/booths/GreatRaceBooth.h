@@ -13,7 +13,7 @@ public:
     static constexpr int kLaneLength = 205;
     static constexpr int kShotStep = 20;
 
-    // What one shot did to the race, for the view's sound and report.
+    // What one shot did to the race, for its sound and report.
     struct ShotResult {
         bool bHit = false;    // a racer took the shot (the walk stops)
         bool bMoved = false;  // the player's racer was started or pushed: the hit sound plays
@@ -22,8 +22,9 @@ public:
 
     CGreatRaceBooth(int x, int y);
 
-    // One tick of the computer racers; the view calls it only while a racer is chosen.
-    void Animate();
+    // One tick of the computer racers, only while a racer is chosen.
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
     // Moves the chosen racer one step; true only on the step that reaches the finish.
     bool Advance();
     // All racers back to the start line, finished flags cleared, no racer chosen.

@@ -86,13 +86,13 @@ void CPrizeShow::Stop()
     m_pPictures->DeleteAll();
 }
 
-void CPrizeShow::Animate()
+bool CPrizeShow::Animate()
 {
     if (m_pPictures->GetCount() == 0) {
         m_bRunning = 0;
         if (g_pBoothList)
             g_pBoothList->RemoveBooth(this);
-        return;
+        return true;
     }
 
     const Size client = ClientSize();
@@ -112,6 +112,7 @@ void CPrizeShow::Animate()
         p->MoveBy(p->m_ptDirection.x == 1 ? ex : -ex, p->m_ptDirection.y == 1 ? ey : -ey);
         p->Invalidate();
     }
+    return true;
 }
 
 int CPrizeShow::GetPrizeCount() const

@@ -24,7 +24,7 @@ public:
     void Stop();
     bool IsRunning() const { return m_bRunning != 0; }
     // One tick of bouncing inside the client area; an empty show takes itself out of the list.
-    void Animate();
+    bool Animate() override;
 
     int GetPrizeCount() const;
     CSpriteList& GetPictures() { return *m_pPictures; }

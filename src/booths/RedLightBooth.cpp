@@ -2,6 +2,7 @@
 #include "booths/RedLightBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -51,7 +52,7 @@ void CRedLightBooth::ChangeLamp()
     m_nCountdown = NewCountdown();
 }
 
-void CRedLightBooth::Animate()
+bool CRedLightBooth::Animate()
 {
     // A dark light lasts one tick only; a flicker changes the lamp on every tick.
     if (m_nCountdown < 1 || m_pLight->GetBitmapId() == kBitmapLightDark || m_nFlicker != 0) {
@@ -100,6 +101,7 @@ void CRedLightBooth::Animate()
         }
     }
     m_pLight->Invalidate();
+    return true;
 }
 
 int CRedLightBooth::HitTest(const Rect& rect)
@@ -115,4 +117,9 @@ int CRedLightBooth::HitTest(const Rect& rect)
         return static_cast<int>(lamp.nBitmap);
     }
     return 0;
+}
+
+bool CRedLightBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    return AnswerWith(HitTest(rect), report);
 }

@@ -11,8 +11,10 @@ public:
 
     CRedLightBooth(int x, int y);
 
-    void Animate();
-    // The bitmap id of the lit lamp the shot rectangle (client coordinates) meets (red, yellow or green), or 0.
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
+    // The bitmap id of the lit lamp the shot rectangle (client coordinates) meets (red, yellow
+    // or green), or 0.
     // A hit starts the flicker.
     int HitTest(const Rect& rect);
 

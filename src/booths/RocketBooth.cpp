@@ -2,6 +2,7 @@
 #include "booths/RocketBooth.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -21,7 +22,7 @@ CRocketBooth::CRocketBooth(int x, int y) : CBooth(BOOTH_ROCKET, x, y)
     g_pSpriteList->AddSprite(m_pRocket);
 }
 
-void CRocketBooth::Animate()
+bool CRocketBooth::Animate()
 {
     const Point& ptOrigin = GetOrigin();
     const int nFoot = ptOrigin.y + kColumnHeight;
@@ -29,10 +30,10 @@ void CRocketBooth::Animate()
         m_pRocket->Invalidate();
         m_pRocket->SetPosition(ptOrigin.x, m_pRocket->GetTop() + kSink);
         m_pRocket->Invalidate();
-        return;
+        return true;
     }
     if (m_pRocket->GetBottom() == nFoot)
-        return;
+        return true;
     // The last short step lands it on the foot; a popped rocket arrives whole again.
     if (IsPopped()) {
         m_nState = 0;
@@ -41,6 +42,7 @@ void CRocketBooth::Animate()
     m_pRocket->Invalidate();
     m_pRocket->SetPosition(ptOrigin.x, nFoot - m_pRocket->GetHeight());
     m_pRocket->Invalidate();
+    return true;
 }
 
 bool CRocketBooth::HitTest(const Rect& rect) const
@@ -63,4 +65,15 @@ bool CRocketBooth::OnHit()
     m_pRocket->SetPosition(ptOrigin.x, m_pRocket->GetTop() - kPush);
     m_pRocket->Invalidate();
     return false;
+}
+
+bool CRocketBooth::AnswerShot(const Rect& rect, IShotReport& report)
+{
+    // A popped rocket takes no shot until it is back on its foot.
+    if (IsPopped() || !HitTest(rect))
+        return false;
+    if (OnHit())
+        report.Report(*this, 0);
+    report.PlayHitSound(*this);
+    return true;
 }

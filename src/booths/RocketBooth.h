@@ -13,9 +13,10 @@ public:
 
     CRocketBooth(int x, int y);
 
-    void Animate();
+    bool Animate() override;
+    bool AnswerShot(const Rect& rect, IShotReport& report) override;
     // True when the shot rectangle (client coordinates) meets the middle strip of the rocket.
-    // The view asks only while the rocket is whole.
+    // Its shot answer asks only while the rocket is whole.
     bool HitTest(const Rect& rect) const;
     // Pushes the rocket up, or pops it when the push would leave the column; true on a pop.
     bool OnHit();

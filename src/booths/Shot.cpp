@@ -2,6 +2,7 @@
 #include "booths/Shot.h"
 #include "platform/BitmapIds.h"
 
+#include "booths/ShotLanding.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -72,6 +73,11 @@ bool CShot::Animate()
     --m_pSprite->m_nState;
     m_pSprite->Invalidate();
     return true;
+}
+
+void CShot::Land(IShotLanding& landing)
+{
+    landing.Resolve(*this);
 }
 
 const Rect& CShot::GetRect() const

@@ -16,13 +16,15 @@ public:
     static unsigned FlightBitmap(int nAmmunition);
 
     // One tick; false once the shot has arrived (on the ninth tick, without moving).
-    bool Animate();
+    bool Animate() override;
+    // The arrived shot hands itself to the landing to be resolved.
+    void Land(IShotLanding& landing) override;
 
     CSprite* GetSprite() const { return m_pSprite; }
     // The rectangle the booths test when the shot lands.
     const Rect& GetRect() const;
 
-    // Set by the view when it fires: the turn the shot belongs to, and whether it used up one of
+    // Set when it is fired: the turn the shot belongs to, and whether it used up one of
     // that turn's shots. The referee counts a landing only for the turn it was fired in.
     unsigned m_nTurn = 0;
     bool m_bPaid = false;

@@ -1,5 +1,6 @@
 target_sources(zorbelo_game PRIVATE
   booths/BalloonBooth.cpp
+  booths/Booth.cpp
   booths/BoothList.cpp
   booths/BouncingBallsBooth.cpp
   booths/ClownBooth.cpp

@@ -209,7 +209,7 @@ int CGameState::PaidShotsInFlight() const
     int nCount = 0;
     if (g_pBoothList == nullptr)
         return nCount;
-    // ForEach, not GetFirst/GetNext: the view's tick walk is under way and owns the cursor.
+    // ForEach, not GetFirst/GetNext: the frame tick's walk is under way and owns the cursor.
     g_pBoothList->ForEach([&](const CBooth* pBooth) {
         if (pBooth->GetType() != BOOTH_SHOT)
             return;

@@ -6,6 +6,7 @@
 #include "booths/DuckPondBooth.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "play/FrameTick.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(GalleryTest, TwoHundredTicksKeepEveryBoothInsideTheCounterAndMoveIt)
         start[s] = s->GetRect();
     int nChanged = 0;
     for (int tick = 0; tick < 200; ++tick) {
-        AnimateGallery();
+        FrameTick();
         for (CSprite* s = g_pSpriteList->GetFirst(); s != nullptr; s = g_pSpriteList->GetNext()) {
             ASSERT_EQ(IntersectRect(s->GetRect(), counter), s->GetRect()) << "tick " << tick;
         }
@@ -67,7 +68,7 @@ TEST_F(GalleryTest, RebuildingTheGalleryFreesEverythingOnce)
         g_pSpriteList->DeleteAll();
         BuildGallery(s.width, s.height);
         for (int i = 0; i < 20; ++i)
-            AnimateGallery();
+            FrameTick();
     }
     EXPECT_EQ(g_pBoothList->GetCount(), 8);
 }

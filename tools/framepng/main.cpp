@@ -6,6 +6,7 @@
 #include "booths/Gallery.h"
 #include "graphics/Globals.h"
 #include "graphics/Stage.h"
+#include "play/FrameTick.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
         g_pGameState->NextTurn(5);
     }
     for (int i = 0; i < nTicks; ++i)
-        AnimateGallery();
+        FrameTick();
     *g_pDirtyRect = Rect{0, 0, nWidth, nHeight};
     g_pStage->Present(nullptr);
     if (!g_pStage->GetFrame().save(QString::fromLocal8Bit(argv[3]), "PNG")) {

@@ -1,12 +1,12 @@
 // The game view: tick, aim, fire, resolve, commands and paint.
 #include "app/GameView.h"
-#include "platform/BitmapIds.h"
 
 #include "app/MainFrame.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
 #include "booths/Gallery.h"
 #include "booths/Shot.h"
+#include "booths/Sounds.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/HelpViewer.h"
 #include "dialogs/SettingsDlg.h"
@@ -16,6 +16,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/FrameTick.h"
 #include "play/GameState.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr int kSoundShoot = 9;
-constexpr int kSoundCock = 11;
 constexpr int kBBs = 2;
 
 constexpr const char* kMessageReady = "Right button to start, left to shoot.";
@@ -84,7 +83,7 @@ void CGameView::OnInitialUpdate()
     } else {
         CAboutDlg about(window());
         about.exec();
-        PlaySound(kSoundCock);
+        PlaySound(SOUND_COCK);
         StartTimer();
         m_bReady = true;
     }
@@ -269,7 +268,7 @@ void CGameView::OnLButtonDown()
     const int dy = (3 * (gun.GetMuzzleY() - gun.GetButtY())) / 8;
     auto* pShot = new CShot(gun.GetMuzzleX() - k, gun.GetMuzzleY() - k, dx, dy,
                             CShot::FlightBitmap(nAmmo));
-    PlaySound(kSoundShoot);
+    PlaySound(SOUND_SHOOT);
     if (nMode == ModePlaying) {
         // The shot belongs to this turn, and says whether it cost one of the turn's shots.
         pShot->m_nTurn = g_pGameState->GetTurn();
@@ -361,7 +360,7 @@ void CGameView::Practice(int nAmmunition)
     SetUpGallery();
     if (g_pStatusBar != nullptr)
         g_pStatusBar->SetMessage("Practice");
-    PlaySound(kSoundCock);
+    PlaySound(SOUND_COCK);
 }
 
 void CGameView::OnPracticeBuckshot() { Practice(0); }
@@ -392,9 +391,9 @@ void CGameView::OnSound()
         pFrame->GetSoundAction()->setChecked(bOn);
 }
 
-void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), 0); }
-void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), 100); }
-void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), 300); }
+void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_CONTENTS); }
+void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_HOW_TO_PLAY); }
+void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_OTHER_GAMES); }
 
 void CGameView::OnAbout()
 {

@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include "app/GameView.h"
+#include "app/MenuCommands.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,29 +32,29 @@ constexpr const char* kNewGamePrompt = "Start New Game";
 
 const std::array<MenuRow, 23> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
-    {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
-    {MenuRow::Item, "Buy &Ten Tickets", 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
+    {MenuRow::Item, "Buy &One Ticket", ID_BUY_ONE_TICKET, kNewGamePrompt, &CGameView::OnBuyOneTicket},
+    {MenuRow::Item, "Buy &Five Tickets", ID_BUY_FIVE_TICKETS, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
+    {MenuRow::Item, "Buy &Ten Tickets", ID_BUY_TEN_TICKETS, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     // The prompt is shown as it is written, both ampersands included.
-    {MenuRow::Item, "&Game Settings", 32798, "Game && Player Settings", &CGameView::OnGameSettings},
+    {MenuRow::Item, "&Game Settings", ID_GAME_SETTINGS, "Game && Player Settings", &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buckshot", 32799, "Practice", &CGameView::OnPracticeBuckshot},
-    {MenuRow::Item, "Corks", 32800, "Practice", &CGameView::OnPracticeCorks},
-    {MenuRow::Item, "BBs", 32801, "Practice", &CGameView::OnPracticeBBs},
+    {MenuRow::Item, "Buckshot", ID_PRACTICE_BUCKSHOT, "Practice", &CGameView::OnPracticeBuckshot},
+    {MenuRow::Item, "Corks", ID_PRACTICE_CORKS, "Practice", &CGameView::OnPracticeCorks},
+    {MenuRow::Item, "BBs", ID_PRACTICE_BBS, "Practice", &CGameView::OnPracticeBBs},
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Item, "&Sound", ID_SOUND, "Toggle Sound", &CGameView::OnSound},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
+    {MenuRow::Item, "&Exit", ID_APP_EXIT, "Quit the game", nullptr},
     {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
-    {MenuRow::Item, "&Contents", 32803, "Open Help", &CGameView::OnHelpContents},
-    {MenuRow::Item, "&How To Play", 32804, "How To Play", &CGameView::OnHowToPlay},
+    {MenuRow::Item, "&Contents", ID_HELP_CONTENTS, "Open Help", &CGameView::OnHelpContents},
+    {MenuRow::Item, "&How To Play", ID_HOW_TO_PLAY, "How To Play", &CGameView::OnHowToPlay},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "Other Games", 32810, "More games from the makers of this one", &CGameView::OnOtherGames},
+    {MenuRow::Item, "Other Games", ID_OTHER_GAMES, "More games from the makers of this one", &CGameView::OnOtherGames},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
+    {MenuRow::Item, "&About Zorbelo", ID_ABOUT, "About Zorbelo", &CGameView::OnAbout},
 }};
 
 // The counter panes with the texts they start with; each keeps the width of that text.
@@ -128,7 +129,7 @@ void CMainFrame::CreateMenus()
         }
         }
     }
-    m_pSoundAction = FindAction(32802);
+    m_pSoundAction = FindAction(ID_SOUND);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
 }

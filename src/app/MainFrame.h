@@ -22,7 +22,7 @@ public:
     CGameView* GetView() const { return m_pView; }
     // The check-marked Sound item of the Options menu.
     QAction* GetSoundAction() const { return m_pSoundAction; }
-    // The action of a menu command id (32795 ...), or null.
+    // The action of a menu command id (a MenuCommand), or null.
     QAction* FindAction(int nCommandId) const;
 
     // IStatusBar

@@ -5,4 +5,5 @@ target_sources(zorbelo_ui PRIVATE
   app/GameView.h
   app/MainFrame.cpp
   app/MainFrame.h
+  app/MenuCommands.h
 )

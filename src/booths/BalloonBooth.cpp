@@ -1,18 +1,17 @@
 // Ballon Festival booth: launching, rising, painting and popping the balloons.
 #include "booths/BalloonBooth.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/ShotReport.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 #include <array>
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
 constexpr unsigned kBalloonFlags = SPRITE_TRANSPARENT;
 
 struct BalloonColour {
@@ -36,7 +35,7 @@ constexpr std::array<BalloonColour, 8> kColours{{
 
 CBalloonBooth::CBalloonBooth(int x, int y) : CBooth(BOOTH_BALLOONS, x, y)
 {
-    m_pBoard = new CSprite(kBitmapBalloonBoard, kBoothSpriteFlags, x, y);
+    m_pBoard = new CSprite(kBitmapBalloonBoard, kGallerySpriteFlags, x, y);
     m_pBoard->SetPosition(x, y + kBoardHeight - m_pBoard->GetHeight());
     g_pSpriteList->AddSprite(m_pBoard);
     m_pString = new CSprite(kBitmapBalloonString, kBalloonFlags, 0, 0);
@@ -74,7 +73,8 @@ bool CBalloonBooth::Animate()
         AddBalloon();
 
     // Removing the balloon just returned is safe: the walk has already moved past it.
-    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr; pBalloon = m_balloons.GetNext()) {
+    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr;
+         pBalloon = m_balloons.GetNext()) {
         pBalloon->MoveBy(0, -(Random() & 7));
         if (pBalloon->GetTop() + pBalloon->GetHeight() < 1 || pBalloon->m_nState == BALLOON_SHOWN) {
             m_balloons.RemoveSprite(pBalloon);
@@ -83,7 +83,9 @@ bool CBalloonBooth::Animate()
         }
         PaintIntoBoard(*pBalloon);
         // The string swings on every use, so neighbouring balloons may show different frames.
-        m_pString->SetBitmap(m_pString->GetBitmapId() == kBitmapBalloonString ? kBitmapBalloonStringSwung : kBitmapBalloonString);
+        m_pString->SetBitmap(m_pString->GetBitmapId() == kBitmapBalloonString
+                                 ? kBitmapBalloonStringSwung
+                                 : kBitmapBalloonString);
         m_pString->SetPosition(pBalloon->GetLeft() + pBalloon->GetWidth() / 2,
                                pBalloon->GetTop() + pBalloon->GetHeight());
         PaintIntoBoard(*m_pString);
@@ -118,7 +120,8 @@ int CBalloonBooth::PopBalloonsAt(const Rect& rect, const std::function<bool(int 
 {
     const Rect onBoard = OffsetRect(rect, -m_pBoard->GetLeft(), -m_pBoard->GetTop());
     int nPopped = 0;
-    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr; pBalloon = m_balloons.GetNext()) {
+    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr;
+         pBalloon = m_balloons.GetNext()) {
         if (pBalloon->m_nState != BALLOON_WHOLE || !pBalloon->HitTest(onBoard))
             continue;
         const int nColour = Pop(pBalloon);

@@ -1,15 +1,14 @@
 // The Clowning Around booth: its private clowns, their board and the knock-down timer.
 #include "booths/ClownBooth.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/ShotReport.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 
 namespace {
 
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
 constexpr int kBoardSize = 65;
 constexpr Point kClownPlaces[CClownBooth::kClownCount] = {
     {1, 2}, {22, 2}, {43, 2}, {1, 33}, {22, 33}, {43, 33},
@@ -19,7 +18,7 @@ constexpr Point kClownPlaces[CClownBooth::kClownCount] = {
 
 CClownBooth::CClownBooth(int x, int y) : CBooth(BOOTH_CLOWNS, x, y)
 {
-    m_pBoard = new CSprite(kBitmapClownBoard, kSpriteFlags, x, y);
+    m_pBoard = new CSprite(kBitmapClownBoard, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pBoard);
     RebuildClowns();
     RedrawBoard();
@@ -34,7 +33,7 @@ void CClownBooth::RebuildClowns()
 {
     m_clowns.DeleteAll();
     for (const Point& pt : kClownPlaces) {
-        auto* pClown = new CSprite(kBitmapClownStanding, kSpriteFlags, pt.x, pt.y);
+        auto* pClown = new CSprite(kBitmapClownStanding, kGallerySpriteFlags, pt.x, pt.y);
         if (!m_clowns.AddSprite(pClown))
             delete pClown;
     }

@@ -10,7 +10,7 @@ class CClownBooth : public CBooth {
 public:
     static constexpr int kClownCount = 6;
 
-    // The board (flags 20) is linked into g_pSpriteList at the origin; six standing clowns are
+    // The board (transparent) is linked into g_pSpriteList at the origin; six standing clowns are
     // painted on it.
     CClownBooth(int x, int y);
     // Deletes the clowns; the board belongs to g_pSpriteList.

@@ -1,20 +1,19 @@
 // The Duck Pond booth: the duck's lane, its wobble after a hit and its shot test.
 #include "booths/DuckPondBooth.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 namespace {
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
 }
 
 CDuckPondBooth::CDuckPondBooth(int x, int y) : CBooth(BOOTH_DUCK, x, y)
 {
-    m_pDuck = new CSprite(kBitmapDuckRight, kSpriteFlags, x, y);
+    m_pDuck = new CSprite(kBitmapDuckRight, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pDuck);
 }
 

@@ -10,7 +10,7 @@ public:
     static constexpr int kLaneWidth = 205;
     static constexpr int kWobbleTicks = 5;
 
-    // The duck (flags 20) starts at the origin swimming right, linked into g_pSpriteList.
+    // The duck (transparent) starts at the origin swimming right, linked into g_pSpriteList.
     CDuckPondBooth(int x, int y);
     // The duck belongs to g_pSpriteList and stays there.
     ~CDuckPondBooth() override = default;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
 constexpr int kRegionCount = 4;
 constexpr int kPositions = static_cast<int>(CFlagsBooth::kLastWheel - CFlagsBooth::kFirstWheel) + 1;
 
@@ -41,7 +40,7 @@ bool IsWheel(unsigned nBitmap)
 
 CFlagsBooth::CFlagsBooth(int x, int y) : CBooth(BOOTH_FLAGS, x, y)
 {
-    m_pWheel = new CSprite(kFirstWheel, kSpriteFlags, x, y);
+    m_pWheel = new CSprite(kFirstWheel, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pWheel);
 }
 

@@ -15,7 +15,8 @@ public:
     // The wheel rests this many ticks between steps at normal speed.
     static constexpr int kRestTicks = 4;
 
-    // The wheel (transparent, first position) is linked into g_pSpriteList at the origin, turning forward.
+    // The wheel (transparent, first position) is linked into g_pSpriteList at the origin, turning
+    // forward.
     CFlagsBooth(int x, int y);
     // The wheel belongs to g_pSpriteList and stays there.
     ~CFlagsBooth() override = default;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned kPictureFlags = SPRITE_TRANSPARENT | 16u;
 
 Size ClientSize()
 {
@@ -35,7 +34,7 @@ CPrizeShow::~CPrizeShow()
 
 void CPrizeShow::AddPrize(unsigned nBitmapId)
 {
-    auto* pPicture = new CSprite(nBitmapId, kPictureFlags, 0, 0);
+    auto* pPicture = new CSprite(nBitmapId, kGallerySpriteFlags, 0, 0);
     if (!m_pPictures->AddSprite(pPicture))
         delete pPicture;
 }

@@ -1,21 +1,20 @@
 // Red Light Green Light booth: the drifting light, its lamp changes and the lamp hit test.
 #include "booths/RedLightBooth.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 #include <array>
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
 // Indexed by Random() & 3.
-constexpr std::array<unsigned, 4> kLampBitmaps{kBitmapLightDark, kBitmapLightRed, kBitmapLightYellow,
-                                               kBitmapLightGreen};
+constexpr std::array<unsigned, 4> kLampBitmaps{kBitmapLightDark, kBitmapLightRed,
+                                               kBitmapLightYellow, kBitmapLightGreen};
 
 struct Lamp {
     Rect rect;  // in light-sprite coordinates
@@ -38,7 +37,7 @@ int NewCountdown()
 
 CRedLightBooth::CRedLightBooth(int x, int y) : CBooth(BOOTH_LIGHT, x, y)
 {
-    m_pLight = new CSprite(kBitmapLightDark, kBoothSpriteFlags, x, y);
+    m_pLight = new CSprite(kBitmapLightDark, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pLight);
     // Drawn in this order: countdown, then the two directions.
     m_nCountdown = NewCountdown();

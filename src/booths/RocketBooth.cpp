@@ -1,15 +1,14 @@
 // Rocket To The Stars booth: the rocket's rise, fall, pop and hit strip.
 #include "booths/RocketBooth.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/ShotReport.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
 // The part of the whole rocket that takes a shot, in rocket-sprite coordinates.
 constexpr Rect kTarget{12, 0, 31, 49};
 
@@ -17,7 +16,7 @@ constexpr Rect kTarget{12, 0, 31, 49};
 
 CRocketBooth::CRocketBooth(int x, int y) : CBooth(BOOTH_ROCKET, x, y)
 {
-    m_pRocket = new CSprite(kBitmapRocket, kBoothSpriteFlags, x, y);
+    m_pRocket = new CSprite(kBitmapRocket, kGallerySpriteFlags, x, y);
     m_pRocket->SetPosition(x, y + kColumnHeight - m_pRocket->GetHeight());
     g_pSpriteList->AddSprite(m_pRocket);
 }

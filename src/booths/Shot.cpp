@@ -1,19 +1,17 @@
 // A shot in flight: eight steps from the muzzle, the impact picture on the last one.
 #include "booths/Shot.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/ShotLanding.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 
 #include <array>
 #include <utility>
 
 namespace {
 
-// Transparent, plus a bit nothing reads; every booth sprite carries both.
-constexpr unsigned kShotFlags = SPRITE_TRANSPARENT | 16u;
 constexpr int kFlightSteps = 8;
 
 // The picture in flight and the one it lands as, by ammunition: Buckshot, Corks, BB's.
@@ -41,7 +39,7 @@ unsigned CShot::FlightBitmap(int nAmmunition)
 
 CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     : CBooth(BOOTH_SHOT, 0, 0),
-      m_pSprite(new CSprite(nBitmapId, kShotFlags, x, y)),
+      m_pSprite(new CSprite(nBitmapId, kGallerySpriteFlags, x, y)),
       m_ptStart{x, y},
       m_ptStep{dx, dy}
 {

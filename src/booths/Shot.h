@@ -7,7 +7,7 @@ class CSprite;
 
 class CShot : public CBooth {
 public:
-    // The sprite (flags 20) is placed at the start point and linked into g_pSpriteList.
+    // The sprite (transparent) is placed at the start point and linked into g_pSpriteList.
     CShot(int x, int y, int dx, int dy, unsigned nBitmapId);
     // Unlinks the sprite from g_pSpriteList and deletes it.
     ~CShot() override;

@@ -12,4 +12,5 @@ target_sources(zorbelo_game PRIVATE
   booths/RedLightBooth.cpp
   booths/RocketBooth.cpp
   booths/Shot.cpp
+  booths/Sounds.h
 )

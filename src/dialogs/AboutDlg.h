@@ -1,6 +1,8 @@
 // CAboutDlg: the title picture in a frameless box that any click, Enter or Esc closes.
 #pragma once
 
+#include "platform/BitmapIds.h"
+
 #include <QDialog>
 
 class CAboutDlg : public QDialog {

@@ -1,6 +1,8 @@
 // CPictureButton: a push button that is nothing but a picture, one for up and one for pressed.
 #pragma once
 
+#include "platform/BitmapIds.h"
+
 #include <QPushButton>
 
 class CPictureButton : public QPushButton {

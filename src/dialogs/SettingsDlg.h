@@ -1,6 +1,8 @@
 // CSettingsDlg: the Game Settings dialog, one picture tab per player, writing into the players.
 #pragma once
 
+#include "platform/BitmapIds.h"
+
 #include <QDialog>
 
 #include <array>

@@ -30,8 +30,8 @@ private:
 // to 8); null for more bits, no colour table or a table that does not fit in the bytes.
 CPalette* BuildPaletteFromBitmap(const unsigned char* pData, std::size_t nSize);
 
-// Builds g_pPalette from the bitmap resource with this id (the palette bitmap for the game); a missing resource or
-// one of more than 8 bits leaves g_pPalette as it was (null at start).
+// Builds g_pPalette from the bitmap resource with this id (the palette bitmap for the game); a
+// missing resource or one of more than 8 bits leaves g_pPalette as it was (null at start).
 void LoadGamePalette(unsigned nBitmapId);
 
 // On a true-colour display there is no hardware palette to realise: the pictures are already

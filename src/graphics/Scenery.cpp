@@ -1,9 +1,9 @@
 // The gallery scenery: room, prize walls, ceiling prizes, curtains, trims and back wall.
 #include "graphics/Stage.h"
-#include "platform/BitmapIds.h"
 
 #include "graphics/Blit.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 #include <QBrush>

@@ -8,7 +8,11 @@
 enum SpriteFlag : unsigned {
     SPRITE_REDRAW = 1,
     SPRITE_TRANSPARENT = 4,
+    SPRITE_GALLERY = 16,  // carried by the gallery's own sprites; nothing reads it
 };
+
+// The flags of every booth, shot and board sprite.
+constexpr unsigned kGallerySpriteFlags = SPRITE_TRANSPARENT | SPRITE_GALLERY;
 
 // Fields of the packed bitmap header that the game looks at.
 struct BitmapHeader {

@@ -1,11 +1,11 @@
 // The prize and score board: result line, next goal and tally drawn onto the board bitmap.
 #include "play/Board.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/PrizeShow.h"
 #include "graphics/Blit.h"
 #include "graphics/BoardText.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 #include "play/GameState.h"
 #include "play/Goals.h"
 #include "play/Player.h"

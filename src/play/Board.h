@@ -3,7 +3,6 @@
 
 #include "platform/Rect.h"
 
-
 // In pixels of the board picture.
 constexpr Rect kBoardTitleRect{48, 14, 176, 39};
 constexpr Rect kBoardBodyRect{14, 40, 210, 109};

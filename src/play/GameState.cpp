@@ -1,19 +1,20 @@
 // CGameState: turns, verdicts, scores, skill changes, tickets and the board sprites.
 #include "play/GameState.h"
-#include "platform/BitmapIds.h"
 
 #include "booths/BoothList.h"
 #include "booths/BoothTypes.h"
 #include "booths/PrizeShow.h"
 #include "booths/Shot.h"
+#include "booths/Sounds.h"
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
-#include "play/Player.h"
 #include "play/Board.h"
+#include "play/Player.h"
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
 
@@ -23,9 +24,7 @@ CGameState* g_pGameState = nullptr;
 
 namespace {
 
-constexpr unsigned kBoardSpriteFlags = 20;
 constexpr int kBoardMargin = 5;
-constexpr int kStartTurnSound = 11;
 
 constexpr const char* kMessageReady = "Right button to start, left to shoot.";
 constexpr const char* kMessageGameOver = "Try again.";
@@ -41,10 +40,10 @@ enum class Rule {
     Hits,            // a hit +1, a miss (0) nothing
     HitsMissLoses,   // a hit +1, a miss loses (the report still answers 1)
     HitsMissLoses0,  // a hit +1, a miss loses and answers 0
-    SameOrLose,      // misses nothing; the first hit is kept, it again +1, another loses (answers 0)
-    SameFlag,        // a miss before the first hit nothing; the first hit is kept, it again +1,
-                     // another or a miss loses (answers 1)
-    AddValue,        // the value itself is added (clowns knocked down by one shot)
+    SameOrLose,  // misses nothing; the first hit is kept, it again +1, another loses (answers 0)
+    SameFlag,    // a miss before the first hit nothing; the first hit is kept, it again +1,
+                 // another or a miss loses (answers 1)
+    AddValue,    // the value itself is added (clowns knocked down by one shot)
 };
 
 struct GameRules {
@@ -225,7 +224,8 @@ int CGameState::Evaluate()
     // Only a turn in play gets a verdict; a lost turn stays lost.
     if (m_nMode != ModePlaying)
         return m_nMode;
-    // Shots of this turn still flying are shots not yet spent: the turn is not over before they land.
+    // Shots of this turn still flying are shots not yet spent: the turn is not over before they
+    // land.
     const int nShotsLeft = m_nAmmo + PaidShotsInFlight();
     if (nShotsLeft < 1)
         m_nMode = ModeLost;
@@ -251,7 +251,7 @@ void CGameState::StartTurn()
     HideBoard(0);
     SetMessage(m_strGoal);
     if (g_pSoundBank != nullptr)
-        g_pSoundBank->Play(kStartTurnSound);
+        g_pSoundBank->Play(SOUND_COCK);
     WriteCounterPanes();
 }
 
@@ -347,8 +347,9 @@ void CGameState::CreateBoardSprites()
 {
     if (m_pPrizeSprite && m_pBoardSprite)
         return;
-    m_pPrizeSprite = std::make_unique<CSprite>(CPlayer::kFirstPrizeBitmap, kBoardSpriteFlags, 0, 0);
-    m_pBoardSprite = std::make_unique<CSprite>(kBitmapBoard, kBoardSpriteFlags, 0, 0);
+    m_pPrizeSprite =
+        std::make_unique<CSprite>(CPlayer::kFirstPrizeBitmap, kGallerySpriteFlags, 0, 0);
+    m_pBoardSprite = std::make_unique<CSprite>(kBitmapBoard, kGallerySpriteFlags, 0, 0);
 }
 
 void CGameState::PlaceBoard()

@@ -1,6 +1,8 @@
 // CPlayer: one player's settings, the tallies of the current game and the player's prize show.
 #pragma once
 
+#include "platform/BitmapIds.h"
+
 #include <array>
 #include <memory>
 #include <string>

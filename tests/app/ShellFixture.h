@@ -5,6 +5,7 @@
 #include "app/GameDoc.h"
 #include "app/GameView.h"
 #include "app/MainFrame.h"
+#include "app/MenuCommands.h"
 
 #include <QAction>
 #include <QApplication>

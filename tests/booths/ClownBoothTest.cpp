@@ -1,5 +1,6 @@
 // Clowning Around: knocking clowns down, clearing them two ticks later, and the painted board.
 #include "booths/ClownBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "support/TestWorld.h"
@@ -53,8 +54,8 @@ protected:
     CClownBooth* m_pBooth = nullptr;
 };
 
-constexpr unsigned S = CClownBooth::CLOWN_STANDING;
-constexpr unsigned D = CClownBooth::CLOWN_DOWN;
+constexpr unsigned S = kBitmapClownStanding;
+constexpr unsigned D = kBitmapClownDown;
 
 TEST_F(ClownTest, BoothStartsWithSixStandingClownsPaintedOnItsBoard)
 {

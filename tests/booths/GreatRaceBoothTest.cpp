@@ -1,5 +1,6 @@
 // The Great Race: choosing a racer, the player's steps, the computer racers and the end of a race.
 #include "booths/GreatRaceBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(GreatRaceBoothTest, RacersStandOnTheirLanesAtTheStartWithNoRacerChosen)
 {
-    const unsigned anBitmap[] = {155, 153, 154};
+    const unsigned anBitmap[] = {kBitmapRacerHorse, kBitmapRacerCar, kBitmapRacerBike};
     const int anTop[] = {kY, kY + 26, kY + 51};
     for (int i = 0; i < CGreatRaceBooth::kRacerCount; ++i) {
         const CSprite* pRacer = m_booth.GetRacer(i);

@@ -112,7 +112,8 @@ TEST_F(HelpViewerTest, TheHelpFileIsFoundInTheDataFoldersAndTheOneWindowIsReused
 
 TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, 0);
+    CHelpViewer* pViewer =
+        CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, CHelpViewer::HELP_CONTENTS);
     Settle();
     QTextBrowser* pBrowser = pViewer->Browser();
     const QString html = pBrowser->toHtml();
@@ -145,16 +146,18 @@ TEST_F(HelpViewerTest, AMissingHelpFileShowsAMessageAndTheTopicsStillOpen)
 {
     for (const std::string& strPath : {std::string(), std::string("/nonexistent/zorbelo.html")}) {
         SCOPED_TRACE(strPath);
-        CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, strPath, 100);
+        CHelpViewer* pViewer =
+            CHelpViewer::ShowHelpFile(nullptr, strPath, CHelpViewer::HELP_HOW_TO_PLAY);
         Settle();
         EXPECT_FALSE(pViewer->IsLoaded());
         EXPECT_TRUE(pViewer->isVisible());
         EXPECT_NE(pViewer->Browser()->toPlainText().indexOf(QStringLiteral("zorbelo.html")), -1);
-        CHelpViewer::ShowHelpFile(nullptr, strPath, 300);
+        CHelpViewer::ShowHelpFile(nullptr, strPath, CHelpViewer::HELP_OTHER_GAMES);
         Settle();
     }
     // Once the file is there, the next command shows it.
-    CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, 300);
+    CHelpViewer* pViewer =
+        CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, CHelpViewer::HELP_OTHER_GAMES);
     Settle();
     EXPECT_TRUE(pViewer->IsLoaded());
     EXPECT_TRUE(HeadingOnTop(*pViewer, "Other Games"));
@@ -162,7 +165,8 @@ TEST_F(HelpViewerTest, AMissingHelpFileShowsAMessageAndTheTopicsStillOpen)
 
 TEST_F(HelpViewerTest, EveryLinkOfTheContentsLeadsToAnAnchorOfTheFile)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, 0);
+    CHelpViewer* pViewer =
+        CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, CHelpViewer::HELP_CONTENTS);
     QTextDocument* pDoc = pViewer->Browser()->document();
     QStringList names;
     QStringList links;

@@ -1,5 +1,6 @@
 // The gun's seven faces and its stock pattern.
 #include "graphics/Gun.h"
+#include "platform/BitmapIds.h"
 
 #include "support/GraphicsWorld.h"
 
@@ -55,7 +56,7 @@ TEST(Gun, AFreshGunIsASmallShapeAtTheTopLeftCorner)
 {
     GraphicsWorld world;
     CGun gun;
-    EXPECT_EQ(gun.GetStockBitmap(), 205);
+    EXPECT_EQ(gun.GetStockBitmap(), kBitmapGunStockPractice);
     EXPECT_EQ(gun.GetMuzzleX(), 0);
     EXPECT_EQ(gun.GetButtY(), 0);
     QImage frame(100, 100, QImage::Format_RGB32);
@@ -82,8 +83,8 @@ TEST(Gun, TheStockPatternFollowsTheBitmapGiven)
     practice.fill(qRgb(255, 255, 255));
     gun.Draw(practice);
 
-    gun.SetStockBitmap(206);
-    EXPECT_EQ(gun.GetStockBitmap(), 206);
+    gun.SetStockBitmap(kBitmapMarkerRed);
+    EXPECT_EQ(gun.GetStockBitmap(), kBitmapMarkerRed);
     QImage player(100, 100, QImage::Format_RGB32);
     player.fill(qRgb(255, 255, 255));
     gun.Draw(player);

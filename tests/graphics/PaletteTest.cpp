@@ -1,5 +1,6 @@
-// The game palette comes from the colour table of bitmap 138.
+// The game palette comes from the colour table of the palette bitmap.
 #include "graphics/Palette.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Globals.h"
 #include "platform/BitmapResource.h"
@@ -12,7 +13,7 @@
 TEST(GamePalette, IsBuiltFromBitmap138WithTheSystemColoursInPlace)
 {
     ASSERT_EQ(g_pPalette, nullptr);
-    LoadGamePalette(138);
+    LoadGamePalette(kBitmapPalette);
     ASSERT_NE(g_pPalette, nullptr);
     const CPalette& p = *g_pPalette;
     EXPECT_EQ(p.GetVersion(), 0x300);
@@ -34,7 +35,7 @@ TEST(GamePalette, IsBuiltFromBitmap138WithTheSystemColoursInPlace)
 
 TEST(GamePalette, TheEntryCountFollowsTheBitCount)
 {
-    const BitmapResource res = FindBitmapResource(138);
+    const BitmapResource res = FindBitmapResource(kBitmapPalette);
     ASSERT_TRUE(res);
     std::vector<unsigned char> bytes(res.pData, res.pData + res.nSize);
 
@@ -52,6 +53,6 @@ TEST(GamePalette, TheEntryCountFollowsTheBitCount)
 
 TEST(GamePalette, AMissingResourceLeavesNoPalette)
 {
-    LoadGamePalette(152);
+    LoadGamePalette(kBitmapBallGreen + 1);  // the one gap in the ids
     EXPECT_EQ(g_pPalette, nullptr);
 }

@@ -2,6 +2,7 @@
 #include "booths/PrizeShow.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -16,7 +17,7 @@
 TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAndNoTickets)
 {
     TestWorld world;
-    const CPlayer player(206);
+    const CPlayer player(kBitmapMarkerRed);
     EXPECT_EQ(player.GetMarkerBitmap(), 206);
     EXPECT_EQ(player.GetName(), "");
     EXPECT_EQ(player.GetSkillLevel(), SKILL_RANGE_ROOKIE);
@@ -45,7 +46,7 @@ TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAnd
 TEST(Player, EachGameFlagSetterSwitchesTheGameOfItsOwnBoothType)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     struct Case {
         void (CPlayer::*set)(int);
         int nGame;
@@ -71,7 +72,7 @@ TEST(Player, EachGameFlagSetterSwitchesTheGameOfItsOwnBoothType)
 TEST(Player, ChooseGameOnlyEverPicksAGameInPlay)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     struct Case {
         std::set<int> inPlay;
     };
@@ -92,7 +93,7 @@ TEST(Player, ChooseGameOnlyEverPicksAGameInPlay)
 TEST(Player, ChooseGameDrawsTwoPlusTheLowThreeBitsUntilAGameInPlayComesUp)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     player.SetGameInPlay(BOOTH_DUCK, 0);
     for (unsigned nSeed = 0; nSeed < 50; ++nSeed) {
         SeedRandom(nSeed);
@@ -110,9 +111,11 @@ TEST(Player, ChooseGameDrawsTwoPlusTheLowThreeBitsUntilAGameInPlayComesUp)
 TEST(Player, PrizeIndexZeroToFourteenShowsItsOwnPictureAndAnyOtherIndexTheLast)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     const std::vector<std::pair<int, unsigned>> cases{
-        {0, 209}, {1, 210}, {7, 216}, {14, 223}, {15, 224}, {16, 224}, {40, 224}, {-1, 224}};
+        {0, kBitmapPrizeBearBrown},  {1, kBitmapPrizeElephant}, {7, kBitmapPrizeTrain},
+        {14, kBitmapPrizeBearWhite}, {15, kBitmapPrizeCar},     {16, kBitmapPrizeCar},
+        {40, kBitmapPrizeCar},       {-1, kBitmapPrizeCar}};
     for (const auto& [nIndex, nBitmap] : cases) {
         player.m_nPrizeIndex = nIndex;
         EXPECT_EQ(player.GetPrizeBitmap(), nBitmap) << nIndex;
@@ -122,7 +125,7 @@ TEST(Player, PrizeIndexZeroToFourteenShowsItsOwnPictureAndAnyOtherIndexTheLast)
 TEST(Player, AwardPrizeHandsTheCurrentPictureToTheShowAndWrapsTheIndexAfterFifteen)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     player.m_nPrizeIndex = 14;
     player.AwardPrize();
     EXPECT_EQ(player.m_nPrizeIndex, 15);
@@ -137,7 +140,8 @@ TEST(Player, AwardPrizeHandsTheCurrentPictureToTheShowAndWrapsTheIndexAfterFifte
     CSpriteList& list = player.GetPrizeShow()->GetPictures();
     for (CSprite* p = list.GetFirst(); p != nullptr; p = list.GetNext())
         pictures.push_back(p->GetBitmapId());
-    EXPECT_EQ(pictures, (std::vector<unsigned>{223, 224, 224}));
+    EXPECT_EQ(pictures,
+              (std::vector<unsigned>{kBitmapPrizeBearWhite, kBitmapPrizeCar, kBitmapPrizeCar}));
     // Collected, not shown.
     EXPECT_FALSE(player.GetPrizeShow()->IsRunning());
     EXPECT_EQ(g_pSpriteList->GetCount(), 0);

@@ -5,11 +5,22 @@
 #include "app/GameView.h"
 #include "app/MainFrame.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace {
 constexpr int kStartWidth = 800;
 constexpr int kStartHeight = 600;
+}
+
+void CGameApp::SetUpIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorbelo"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zorbelo.org"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zorbelo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORBELO_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 }
 
 CGameApp::CGameApp() = default;

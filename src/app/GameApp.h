@@ -11,6 +11,13 @@ public:
     CGameApp();
     virtual ~CGameApp();
 
+    // The one id the desktop file, the icons and the software-centre entry are named by.
+    static constexpr const char* kDesktopId = "org.zorbelo.Zorbelo";
+
+    // The organisation and application names (which name the settings file) and the version;
+    // set once, before the command line is read.
+    static void SetUpIdentity();
+
     CGameApp(const CGameApp&) = delete;
     CGameApp& operator=(const CGameApp&) = delete;
 

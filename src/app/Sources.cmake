@@ -1,4 +1,6 @@
 target_sources(zorbelo_ui PRIVATE
+  app/CommandLine.cpp
+  app/CommandLine.h
   app/GameApp.cpp
   app/GameDoc.cpp
   app/GameView.cpp

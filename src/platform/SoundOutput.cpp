@@ -4,7 +4,10 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <filesystem>
 #include <fstream>
 
@@ -34,34 +37,107 @@ bool ReadWholeFile(const std::string& strPath, std::vector<std::uint8_t>& bytes)
     return static_cast<std::uintmax_t>(in.gcount()) == nSize;
 }
 
-// The length of the RIFF form when every chunk up to its end, "fmt " and "data" among them, lies
-// inside the file; 0 for anything else. SDL's loader would otherwise play what there is of a
-// file cut short.
-std::size_t CompleteWavLength(const std::vector<std::uint8_t>& bytes)
+// What the header of a WAV file says, read before SDL sees any of it.
+struct WavShape {
+    std::size_t nLength = 0;  // of the RIFF form
+    std::uint32_t nChannels = 0;
+    std::uint32_t nRate = 0;
+};
+
+// The shape of a complete WAV file: every chunk up to the RIFF form's end, "fmt " and "data"
+// among them, lies inside the file; false for anything else. SDL's loader would otherwise play
+// what there is of a file cut short.
+bool ReadWavShape(const std::uint8_t* pBytes, std::size_t nFile, WavShape& shape)
 {
-    const std::size_t nFile = bytes.size();
-    if (nFile < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return 0;
-    const std::uint64_t nEnd = std::uint64_t{ReadUInt32(bytes.data() + 4)} + 8;
+    if (nFile < 12 || std::memcmp(pBytes, "RIFF", 4) != 0 || std::memcmp(pBytes + 8, "WAVE", 4) != 0)
+        return false;
+    const std::uint64_t nEnd = std::uint64_t{ReadUInt32(pBytes + 4)} + 8;
     if (nEnd > nFile)
-        return 0;
+        return false;
 
     bool bFormat = false;
     bool bData = false;
     std::uint64_t nPos = 12;
     while (nPos + 8 <= nEnd) {
-        const std::uint8_t* pChunk = bytes.data() + nPos;
+        const std::uint8_t* pChunk = pBytes + nPos;
         const std::uint64_t nChunk = ReadUInt32(pChunk + 4);
         if (nPos + 8 + nChunk > nEnd)
-            return 0;
-        if (std::memcmp(pChunk, "fmt ", 4) == 0)
+            return false;
+        if (std::memcmp(pChunk, "fmt ", 4) == 0) {
             bFormat = nChunk >= 16;
-        else if (std::memcmp(pChunk, "data", 4) == 0)
+            if (bFormat) {
+                // The same two fields in every format, WAVE_FORMAT_EXTENSIBLE included.
+                shape.nChannels = static_cast<std::uint32_t>(pChunk[10] | pChunk[11] << 8);
+                shape.nRate = ReadUInt32(pChunk + 12);
+            }
+        } else if (std::memcmp(pChunk, "data", 4) == 0) {
             bData = bFormat;  // a data chunk before its format is not something we play
+        }
         nPos += 8 + nChunk + (nChunk & 1);
     }
-    return bFormat && bData ? static_cast<std::size_t>(nEnd) : 0;
+    shape.nLength = static_cast<std::size_t>(nEnd);
+    return bFormat && bData;
+}
+
+// Bytes of the samples once converted to the output format, from what SDL decoded.
+std::uint64_t ConvertedSize(const SDL_AudioSpec& format, std::uint32_t nDecoded)
+{
+    const std::uint64_t nFrameBytes = std::uint64_t{SDL_AUDIO_BITSIZE(format.format) / 8u} * format.channels;
+    if (nFrameBytes == 0 || format.freq <= 0)
+        return UINT64_MAX;
+    const std::uint64_t nFrames = nDecoded / nFrameBytes;
+    const std::uint64_t nOutFrames =
+        (nFrames * CSoundOutput::kSampleRate + static_cast<std::uint64_t>(format.freq) - 1) /
+        static_cast<std::uint64_t>(format.freq);
+    return nOutFrames * 2u * CSoundOutput::kChannels;
+}
+
+// The SDL half of the decoding: the file is known to be whole and of a shape worth decoding.
+bool DecodeCheckedWav(const std::uint8_t* pBytes, std::size_t nLength, std::vector<std::uint8_t>& samples)
+{
+    // Belt and braces for whatever the check above lets through: SDL refuses short data too.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+    SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force");
+
+    SDL_RWops* pRw = SDL_RWFromConstMem(pBytes, static_cast<int>(nLength));
+    if (pRw == nullptr)
+        return false;
+    SDL_AudioSpec format{};
+    Uint8* pWav = nullptr;
+    Uint32 nWav = 0;
+    if (SDL_LoadWAV_RW(pRw, 1, &format, &pWav, &nWav) == nullptr)
+        return false;
+    // SDL's own buffer is freed on every way out, exceptions included.
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(pWav, &SDL_FreeWAV);
+
+    if (ConvertedSize(format, nWav) > CSoundOutput::kMaxSamplesSize)
+        return false;
+    SDL_AudioCVT cvt{};
+    const int nBuilt =
+        SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                          CSoundOutput::kChannels, CSoundOutput::kSampleRate);
+    if (nBuilt < 0)
+        return false;
+    if (nWav == 0)
+        return true;
+    if (nBuilt == 0) {
+        samples.assign(pWav, pWav + nWav);
+        return true;
+    }
+    // SDL works out its lengths in int: the buffer it converts in place stays far below that.
+    const std::uint64_t nWork = std::uint64_t{nWav} * static_cast<std::uint64_t>(std::max(cvt.len_mult, 1));
+    if (nWork > CSoundOutput::kMaxWorkSize)
+        return false;
+    samples.resize(static_cast<std::size_t>(nWork));
+    std::memcpy(samples.data(), pWav, nWav);
+    cvt.len = static_cast<int>(nWav);
+    cvt.buf = samples.data();
+    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0 ||
+        static_cast<std::uint64_t>(cvt.len_cvt) > CSoundOutput::kMaxSamplesSize)
+        return false;
+    samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+    samples.shrink_to_fit();
+    return true;
 }
 
 }  // namespace
@@ -81,47 +157,39 @@ bool CSoundOutput::DecodeWavFile(const std::string& strPath, std::vector<std::ui
 {
     samples.clear();
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(strPath, bytes))
+    try {
+        if (!ReadWholeFile(strPath, bytes))
+            return false;
+    } catch (const std::bad_alloc&) {
         return false;
-    const std::size_t nLength = CompleteWavLength(bytes);
-    if (nLength == 0)
-        return false;
-
-    // Belt and braces for whatever the check above lets through: SDL refuses short data too.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
-    SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force");
-
-    SDL_RWops* pRw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(nLength));
-    if (pRw == nullptr)
-        return false;
-    SDL_AudioSpec format{};
-    Uint8* pWav = nullptr;
-    Uint32 nWav = 0;
-    if (SDL_LoadWAV_RW(pRw, 1, &format, &pWav, &nWav) == nullptr)
-        return false;
-
-    SDL_AudioCVT cvt{};
-    const int nBuilt =
-        SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, kChannels, kSampleRate);
-    bool bOk = nBuilt >= 0;
-    if (bOk && nWav > 0) {
-        cvt.len = static_cast<int>(nWav);
-        samples.resize(static_cast<std::size_t>(nWav) * static_cast<std::size_t>(cvt.len_mult));
-        std::memcpy(samples.data(), pWav, nWav);
-        if (nBuilt > 0) {
-            cvt.buf = samples.data();
-            bOk = SDL_ConvertAudio(&cvt) == 0;
-            samples.resize(bOk ? static_cast<std::size_t>(cvt.len_cvt) : 0);
-        } else {
-            samples.resize(nWav);
-        }
     }
-    SDL_FreeWAV(pWav);
-    if (!bOk)
+    return DecodeWav(bytes.data(), bytes.size(), samples);
+}
+
+bool CSoundOutput::DecodeWav(const std::uint8_t* pBytes, std::size_t nSize, std::vector<std::uint8_t>& samples)
+{
+    samples.clear();
+    WavShape shape;
+    if (nSize > kMaxFileSize || !ReadWavShape(pBytes, nSize, shape))
+        return false;
+    // Refused before SDL decodes anything: at a rate of a few hertz the converter's buffers grow
+    // to gigabytes, and SDL's int arithmetic over them overflows.
+    if (shape.nChannels < 1 || shape.nChannels > kMaxChannels || shape.nRate < kMinRate || shape.nRate > kMaxRate)
+        return false;
+    bool bOk = false;
+    try {
+        bOk = DecodeCheckedWav(pBytes, shape.nLength, samples);
+    } catch (const std::bad_alloc&) {
+        bOk = false;
+    }
+    if (!bOk) {
         samples.clear();
+        samples.shrink_to_fit();
+        return false;
+    }
     // Whole frames only, so a later sound never starts on half a sample.
     samples.resize(samples.size() - samples.size() % (2 * kChannels));
-    return bOk;
+    return true;
 }
 
 bool CSoundOutput::EnsureOpen()
@@ -168,7 +236,11 @@ const std::vector<std::uint8_t>* CSoundOutput::FindSamples(const std::string& st
     std::vector<std::uint8_t> samples;
     if (!DecodeWavFile(strPath, samples))
         return nullptr;
-    return &m_cache.emplace(strPath, std::move(samples)).first->second;
+    try {
+        return &m_cache.emplace(strPath, std::move(samples)).first->second;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 void CSoundOutput::Play(const std::string& strPath)

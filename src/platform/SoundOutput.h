@@ -36,10 +36,21 @@ public:
     static constexpr int kBufferFrames = 512;
     // Larger files are not sound effects; they are refused rather than read.
     static constexpr std::uintmax_t kMaxFileSize = 16u * 1024u * 1024u;
+    // What a WAV file may be: the game's sounds are mono at 22050 Hz, far inside these bounds.
+    static constexpr std::uint32_t kMaxChannels = 2;
+    static constexpr std::uint32_t kMinRate = 4000;
+    static constexpr std::uint32_t kMaxRate = 192000;
+    // The most a sound may take once converted (over six minutes at kSampleRate), and the most
+    // SDL's in-place converter may ask for on the way there.
+    static constexpr std::uint64_t kMaxSamplesSize = 16u * 1024u * 1024u;
+    static constexpr std::uint64_t kMaxWorkSize = 4 * kMaxSamplesSize;
 
     // Reads and checks a WAV file and returns its samples as signed 16-bit native-endian PCM at
-    // kSampleRate with kChannels; false for a file that is missing, not a WAV, or cut short.
+    // kSampleRate with kChannels; false (and no samples) for a file that is missing, not a WAV,
+    // cut short, outside the bounds above, or too big to convert.
     static bool DecodeWavFile(const std::string& strPath, std::vector<std::uint8_t>& samples);
+    // The same for the bytes of a file already in memory.
+    static bool DecodeWav(const std::uint8_t* pBytes, std::size_t nSize, std::vector<std::uint8_t>& samples);
 
 private:
     CSoundOutput() = default;

@@ -6,14 +6,16 @@ bin=$1
 out=${2:-.}
 mkdir -p "$out"
 
+# Without the X tools there is nothing to run against: CTest counts status 77 as skipped.
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
-    echo "missing $tool (scripts/setup.sh installs it)"; exit 1
+    echo "missing $tool (scripts/setup.sh installs it): skipped"; exit 77
   fi
 done
 
-display=":$(( 90 + RANDOM % 400 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it is ready, so test runs on
+# a shared machine never collide over a display number.
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$out/display" 2>"$out/xvfb.log" &
 xvfb=$!
 game=""
 cleanup() {
@@ -21,8 +23,15 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+number=""
+for _ in $(seq 200); do
+  number=$(head -n 1 "$out/display" 2>/dev/null || true)
+  [ -n "$number" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$number" ] || { echo "Xvfb did not start:"; cat "$out/xvfb.log"; exit 1; }
+export DISPLAY=":$number"
 
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy

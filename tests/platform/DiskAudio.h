@@ -56,6 +56,62 @@ inline std::string WavBytes(const std::vector<std::int16_t>& samples, WavFormat 
     return out;
 }
 
+// The fields of a "fmt " chunk as they stand in the file, whatever they say.
+struct WavHeader {
+    std::uint32_t nTag = 1;  // 1 PCM, 3 float, 0x11 IMA-ADPCM, 0xfffe extensible
+    std::uint32_t nChannels = 1;
+    std::uint32_t nRate = CSoundOutput::kSampleRate;
+    std::uint32_t nBlockAlign = 2;
+    std::uint32_t nBits = 16;
+    std::string strExtra;  // the format's extension, after a size field of its own when not empty
+};
+
+// A whole WAV file with this header and these data bytes, every chunk size consistent.
+inline std::string RawWav(const WavHeader& h, const std::string& data)
+{
+    std::string fmt;
+    PutLE(fmt, h.nTag, 2);
+    PutLE(fmt, h.nChannels, 2);
+    PutLE(fmt, h.nRate, 4);
+    PutLE(fmt, h.nRate * h.nBlockAlign, 4);
+    PutLE(fmt, h.nBlockAlign, 2);
+    PutLE(fmt, h.nBits, 2);
+    if (!h.strExtra.empty()) {
+        PutLE(fmt, static_cast<std::uint32_t>(h.strExtra.size()), 2);
+        fmt += h.strExtra;
+    }
+    std::string body = "WAVEfmt ";
+    PutLE(body, static_cast<std::uint32_t>(fmt.size()), 4);
+    body += fmt;
+    if (fmt.size() % 2 != 0)
+        body.push_back('\0');
+    body += "data";
+    PutLE(body, static_cast<std::uint32_t>(data.size()), 4);
+    body += data;
+    if (data.size() % 2 != 0)
+        body.push_back('\0');
+    std::string out = "RIFF";
+    PutLE(out, static_cast<std::uint32_t>(body.size()), 4);
+    return out + body;
+}
+
+// An IMA-ADPCM file of nBlocks blocks of 256 bytes per channel, at any rate.
+inline std::string ImaAdpcmWav(std::uint32_t nRate, std::uint32_t nChannels, int nBlocks)
+{
+    const std::uint32_t nAlign = 256 * nChannels;
+    WavHeader h{0x11, nChannels, nRate, nAlign, 4, {}};
+    // Samples per block: one in each channel's 4-byte preamble, two per byte after it.
+    PutLE(h.strExtra, (nAlign - 4 * nChannels) * 2 / nChannels + 1, 2);
+    std::string data;
+    for (int b = 0; b < nBlocks; ++b) {
+        std::string block(nAlign, '\x37');
+        for (std::uint32_t c = 0; c < nChannels; ++c)
+            block.replace(4 * c, 4, std::string("\0\0\x10\0", 4));  // predictor 0, step index 16
+        data += block;
+    }
+    return RawWav(h, data);
+}
+
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -119,6 +119,11 @@ TEST_F(SoundOutputTest, BadFilesPlayNothingAndLeaveTheSoundThatPlaysAlone)
         {"data too long", Put("long.wav", dataTooLong)},
         {"no data chunk", Put("nodata.wav", noData)},
         {"a folder", (folder / "folder.wav").string()},
+        // Once the end of the game at its first sound: SDL's converter sized for gigabytes.
+        {"1 MB at 1 Hz", Put("1hz.wav", RawWav(WavHeader{1, 1, 1, 2, 16, {}}, std::string(1 << 20, '\x40')))},
+        {"IMA-ADPCM at 1 Hz", Put("ima1hz.wav", ImaAdpcmWav(1, 1, 20))},
+        {"larger than any sound effect",
+         Put("big.wav", WavBytes(Constant(3000, static_cast<int>(CSoundOutput::kMaxFileSize / 2))))},
         {"empty path", ""},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The game view: tick, aim, fire, resolve, commands and paint.
 #include "app/GameView.h"
 
+#include "app/GameDoc.h"
 #include "app/MainFrame.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
@@ -39,8 +40,7 @@ constexpr const char* kMessageReady = "Right button to start, left to shoot.";
 
 void PlaySound(int nIndex)
 {
-    if (g_pSoundBank != nullptr)
-        g_pSoundBank->Play(nIndex);
+    g_pSoundBank->Play(nIndex);
 }
 
 // The wait cursor for as long as the scenery is being painted.
@@ -54,7 +54,7 @@ public:
 
 }  // namespace
 
-CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
+CGameView::CGameView(CGameDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc)
 {
     // The stage paints every pixel it is asked for; nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,7 +63,6 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
     setMinimumSize(1, 1);
-    LoadGamePalette(kBitmapPalette);
 }
 
 CGameView::~CGameView()
@@ -93,13 +92,12 @@ void CGameView::OnInitialUpdate()
 
 void CGameView::InvalidateClient()
 {
-    if (g_pDirtyRect != nullptr)
-        *g_pDirtyRect = Rect{0, 0, width(), height()};
+    *g_pDirtyRect = Rect{0, 0, width(), height()};
 }
 
 void CGameView::UpdateDirty()
 {
-    if (g_pDirtyRect == nullptr || IsRectEmpty(*g_pDirtyRect))
+    if (IsRectEmpty(*g_pDirtyRect))
         return;
     const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, width(), height()});
     if (IsRectEmpty(r)) {
@@ -111,7 +109,7 @@ void CGameView::UpdateDirty()
 
 void CGameView::paintEvent(QPaintEvent* pEvent)
 {
-    if (g_pStage == nullptr || g_pDirtyRect == nullptr)
+    if (g_pStage == nullptr)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
     const QRect asked = pEvent->rect();
@@ -126,13 +124,11 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
 
 void CGameView::CreateStage()
 {
-    delete g_pStage;
-    g_pStage = nullptr;
     InvalidateClient();
-    const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
+    const bool bPracticeWall = g_pGameState->GetMode() == ModePractice;
     {
         const WaitCursor wait;
-        g_pStage = new CStage(width(), height(), bPracticeWall);
+        m_doc.CreateStage(width(), height(), bPracticeWall);
     }
     InvalidateClient();
     UpdateDirty();
@@ -166,8 +162,6 @@ void CGameView::SetUpGallery()
 
 void CGameView::WriteMessagePane(const char* pszPractice)
 {
-    if (g_pStatusBar == nullptr)
-        return;
     switch (g_pGameState->GetMode()) {
     case ModePlaying:
         g_pStatusBar->SetMessage(g_pGameState->GetGoalText());
@@ -184,8 +178,7 @@ void CGameView::WriteMessagePane(const char* pszPractice)
 void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    if (g_pScreenSize != nullptr)
-        *g_pScreenSize = Size{width(), height()};
+    *g_pScreenSize = Size{width(), height()};
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();
@@ -194,7 +187,6 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 void CGameView::OnActivateView(bool bActivating)
 {
     if (bActivating) {
-        RealizeGamePalette(false);
         if (m_nTimerID == 0 && m_bReady)
             StartTimer();
     } else {
@@ -358,8 +350,7 @@ void CGameView::Practice(int nAmmunition)
         g_pStage->GetGun()->SetStockBitmap(CGun::kPracticeStockBitmap);
     m_ptLastMouse = Point{};
     SetUpGallery();
-    if (g_pStatusBar != nullptr)
-        g_pStatusBar->SetMessage("Practice");
+    g_pStatusBar->SetMessage("Practice");
     PlaySound(SOUND_COCK);
 }
 

@@ -7,12 +7,15 @@
 
 #include <QWidget>
 
+class CGameDoc;
+
 class CGameView : public QWidget {
 public:
     static constexpr int kFrameTimerId = 1;
     static constexpr int kFrameTickMs = 10;
 
-    explicit CGameView(QWidget* pParent = nullptr);
+    // The view of this document, which outlives it.
+    explicit CGameView(CGameDoc& doc, QWidget* pParent = nullptr);
     ~CGameView() override;
 
     // Run twice at start-up: the first run builds the stage and the gallery, the second shows
@@ -68,6 +71,7 @@ private:
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
 
+    CGameDoc& m_doc;
     bool m_bReady = false;
     int m_nTimerID = 0;
     int m_nPracticeAmmo = 1;

@@ -74,9 +74,9 @@ constexpr const char* kIdleMessage = " ";
 
 }  // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(CGameDoc& doc)
 {
-    m_pView = new CGameView(this);
+    m_pView = new CGameView(doc, this);
     setCentralWidget(m_pView);
     CreateMenus();
     CreateStatusBar();

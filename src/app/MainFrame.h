@@ -7,6 +7,7 @@
 
 #include <map>
 
+class CGameDoc;
 class CGameView;
 class QAction;
 class QLabel;
@@ -16,7 +17,8 @@ public:
     // The caption after "Zorbelo - ".
     static constexpr const char* kFrameTitle = "A Fairground Shooting Gallery";
 
-    CMainFrame();
+    // The frame of this document, which outlives it.
+    explicit CMainFrame(CGameDoc& doc);
     ~CMainFrame() override;
 
     CGameView* GetView() const { return m_pView; }

@@ -29,7 +29,7 @@ protected:
     ShellFixture()
     {
         m_pDoc = std::make_unique<CGameDoc>(7);
-        m_pFrame = std::make_unique<CMainFrame>();
+        m_pFrame = std::make_unique<CMainFrame>(*m_pDoc);
         m_pFrame->resize(800, 600);
         m_pFrame->show();
         View().OnInitialUpdate();

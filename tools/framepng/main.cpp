@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     CGameDoc world(nSeed);
     *g_pScreenSize = Size{nWidth, nHeight};
     BuildGallery(nWidth, nHeight);
-    g_pStage = new CStage(nWidth, nHeight, !bGame);
+    world.CreateStage(nWidth, nHeight, !bGame);
     g_pGameState->LayoutBoard();
     if (bGame) {
         // A first turn waiting to start: the board with the first player's goal and prize.

@@ -42,8 +42,6 @@ constexpr std::array<GalleryEntry, kGameCount> kCreationOrder{{
 
 void BuildGallery(int nWidth, int nHeight)
 {
-    if (!g_pBoothList)
-        return;
     const Point o = GalleryOrigin(nWidth, nHeight);
     for (const GalleryEntry& e : kCreationOrder) {
         const BoothInfo* pInfo = FindBoothInfo(e.nType);

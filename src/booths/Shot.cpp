@@ -44,15 +44,13 @@ CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
       m_ptStep{dx, dy}
 {
     m_pSprite->m_nState = kFlightSteps;
-    if (g_pSpriteList)
-        g_pSpriteList->AddSprite(m_pSprite);
+    g_pSpriteList->AddSprite(m_pSprite);
 }
 
 CShot::~CShot()
 {
     // Unlinked before it is deleted: the sprite list must never hold a freed sprite.
-    if (g_pSpriteList)
-        g_pSpriteList->RemoveSprite(m_pSprite);
+    g_pSpriteList->RemoveSprite(m_pSprite);
     delete m_pSprite;
 }
 

@@ -306,7 +306,7 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
 CPlayer* CSettingsDlg::GetShownPlayer()
 {
     ExchangeData(true);
-    if (g_pPlayerList == nullptr || m_nPlayer < 0)
+    if (m_nPlayer < 0)
         return nullptr;
     CPlayer* p = g_pPlayerList->GetFirst();
     for (int i = 0; i < m_nPlayer && p != nullptr; ++i)

@@ -176,6 +176,5 @@ bool CSprite::TestFlag(unsigned nFlag) const
 
 void CSprite::Invalidate() const
 {
-    if (g_pDirtyRect)
-        *g_pDirtyRect = UnionRect(*g_pDirtyRect, m_rect);
+    *g_pDirtyRect = UnionRect(*g_pDirtyRect, m_rect);
 }

@@ -34,8 +34,6 @@ CStage::~CStage() = default;
 
 void CStage::MarkSprites()
 {
-    if (!g_pSpriteList || !g_pDirtyRect)
-        return;
     // Walk again while the rectangle grows: a sprite early in the list that overlaps only the
     // area a later sprite added must be redrawn too, or the restore would erase it.
     Rect before;
@@ -54,7 +52,7 @@ void CStage::MarkSprites()
 
 void CStage::RestoreBackground()
 {
-    if (!g_pDirtyRect || IsRectEmpty(*g_pDirtyRect))
+    if (IsRectEmpty(*g_pDirtyRect))
         return;
     const Rect& r = *g_pDirtyRect;
     BlitOpaque(m_frame, r.left, r.top, m_scenery, r);
@@ -62,8 +60,6 @@ void CStage::RestoreBackground()
 
 void CStage::DrawSprites()
 {
-    if (!g_pSpriteList)
-        return;
     for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
         if (!p->TestFlag(SPRITE_REDRAW))
             continue;
@@ -93,7 +89,7 @@ void CStage::Present(QPainter* pScreen)
     MarkSprites();
     RestoreBackground();
     DrawSprites();
-    if (!g_pDirtyRect || IsRectEmpty(*g_pDirtyRect))
+    if (IsRectEmpty(*g_pDirtyRect))
         return;
     m_pGun->Draw(m_frame);
     // The dirty rectangle may reach past the client area (a fresh gun, shots beyond the edges).

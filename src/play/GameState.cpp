@@ -97,7 +97,7 @@ CGameState::~CGameState()
 
 CPlayer* CGameState::GetCurrentPlayer() const
 {
-    if (m_pPlayer != nullptr || g_pPlayerList == nullptr)
+    if (m_pPlayer != nullptr)
         return m_pPlayer;
     return g_pPlayerList->GetFirst();
 }
@@ -206,8 +206,6 @@ int CGameState::ReportHit(int nValue, unsigned nShotTurn)
 int CGameState::PaidShotsInFlight() const
 {
     int nCount = 0;
-    if (g_pBoothList == nullptr)
-        return nCount;
     // ForEach, not GetFirst/GetNext: the frame tick's walk is under way and owns the cursor.
     g_pBoothList->ForEach([&](const CBooth* pBooth) {
         if (pBooth->GetType() != BOOTH_SHOT)
@@ -250,8 +248,7 @@ void CGameState::StartTurn()
     m_nMode = ModePlaying;
     HideBoard(0);
     SetMessage(m_strGoal);
-    if (g_pSoundBank != nullptr)
-        g_pSoundBank->Play(SOUND_COCK);
+    g_pSoundBank->Play(SOUND_COCK);
     WriteCounterPanes();
 }
 
@@ -271,7 +268,7 @@ void CGameState::EndTurn()
             player.SetGameSkill(m_nGame, nEntry - 1);
         --player.m_nTickets;
     }
-    if (g_pPlayerList != nullptr && g_pPlayerList->NextWithTickets(m_pPlayer) != nullptr)
+    if (g_pPlayerList->NextWithTickets(m_pPlayer) != nullptr)
         NextTurn(0);
     else
         GameOver();
@@ -279,8 +276,6 @@ void CGameState::EndTurn()
 
 void CGameState::NextTurn(int nTickets)
 {
-    if (g_pPlayerList == nullptr)
-        return;
     if (nTickets != 0) {
         NewGame(nTickets);
         m_pPlayer = g_pPlayerList->NextWithTickets(nullptr);
@@ -306,8 +301,6 @@ void CGameState::NextTurn(int nTickets)
 
 void CGameState::NewGame(int nTickets)
 {
-    if (g_pPlayerList == nullptr)
-        return;
     auto reset = [nTickets](CPlayer& player) {
         player.m_nScore = 0;
         player.m_nPrizeIndex = 0;
@@ -354,8 +347,8 @@ void CGameState::CreateBoardSprites()
 
 void CGameState::PlaceBoard()
 {
-    const int nWidth = g_pScreenSize != nullptr ? g_pScreenSize->width : 0;
-    const int nHeight = g_pScreenSize != nullptr ? g_pScreenSize->height : 0;
+    const int nWidth = g_pScreenSize->width;
+    const int nHeight = g_pScreenSize->height;
     CSprite& prize = *m_pPrizeSprite;
     CSprite& board = *m_pBoardSprite;
     prize.Invalidate();
@@ -382,10 +375,8 @@ void CGameState::ShowBoard(int bResuming)
         PausePrizeShows(0);
     if (m_bBoardShown)
         HideBoard(0);
-    if (g_pSpriteList != nullptr) {
-        g_pSpriteList->AddSprite(m_pBoardSprite.get());
-        g_pSpriteList->AddSprite(m_pPrizeSprite.get());
-    }
+    g_pSpriteList->AddSprite(m_pBoardSprite.get());
+    g_pSpriteList->AddSprite(m_pPrizeSprite.get());
     if (CPlayer* pPlayer = GetCurrentPlayer())
         m_pPrizeSprite->SetBitmap(pPlayer->GetPrizeBitmap());
     PlaceBoard();
@@ -397,10 +388,8 @@ void CGameState::ShowBoard(int bResuming)
 void CGameState::HideBoard(int bPausing)
 {
     if (m_pBoardSprite && m_pPrizeSprite) {
-        if (g_pSpriteList != nullptr) {
-            g_pSpriteList->RemoveSprite(m_pBoardSprite.get());
-            g_pSpriteList->RemoveSprite(m_pPrizeSprite.get());
-        }
+        g_pSpriteList->RemoveSprite(m_pBoardSprite.get());
+        g_pSpriteList->RemoveSprite(m_pPrizeSprite.get());
         m_pBoardSprite->Invalidate();
         m_pPrizeSprite->Invalidate();
     }
@@ -413,8 +402,6 @@ void CGameState::HideBoard(int bPausing)
 
 void CGameState::PausePrizeShows(int bPause)
 {
-    if (g_pPlayerList == nullptr)
-        return;
     for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
         if (p->GetPrizeShow()->IsRunning())
             p->GetPrizeShow()->Pause(bPause);
@@ -423,8 +410,6 @@ void CGameState::PausePrizeShows(int bPause)
 
 void CGameState::StopPrizeShows()
 {
-    if (g_pPlayerList == nullptr)
-        return;
     for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
         if (p->GetPrizeShow()->IsRunning())
             p->GetPrizeShow()->Stop();

@@ -428,8 +428,6 @@ TEST(GameState, WonPrizesComeEveryOtherPictureAndTheBoardShowsTheNextOne)
 TEST(GameState, StartTurnHidesTheBoardShowsTheGoalAndWritesTheCounters)
 {
     PlayWorld w;
-    CSoundBank sounds(false);
-    g_pSoundBank = &sounds;
     w.Player(0).SetName("Ann");
     w.State().NextTurn(5);
     EXPECT_TRUE(w.State().IsBoardShown());
@@ -450,7 +448,6 @@ TEST(GameState, StartTurnHidesTheBoardShowsTheGoalAndWritesTheCounters)
     // Only a waiting turn starts.
     w.State().StartTurn();
     EXPECT_EQ(w.State().GetTurn(), nTurn + 1);
-    g_pSoundBank = nullptr;
 }
 
 TEST(GameState, OnlyNamedPlayersGetTicketsAndTheyTakeTurnsInListOrder)

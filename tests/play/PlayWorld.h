@@ -1,4 +1,4 @@
-// The world of a game for the play tests: the shared lists, a recording status bar, the four
+// The world of a game for the play tests: the shared lists, a recording status bar, a silent sound bank, the four
 // players and the game state, torn down in the document's order.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
+#include "play/SoundBank.h"
 #include "support/TestWorld.h"
 
 #include <map>
@@ -48,6 +49,7 @@ public:
             m_players.push_back(pPlayer);
             g_pPlayerList->Add(pPlayer);
         }
+        g_pSoundBank = &m_soundBank;
         g_pGameState = new CGameState;
         g_pGameState->LayoutBoard();
     }
@@ -59,6 +61,7 @@ public:
         g_pGameState = nullptr;
         delete g_pPlayerList;
         g_pPlayerList = nullptr;
+        g_pSoundBank = nullptr;
         g_pStatusBar = nullptr;
     }
 
@@ -77,5 +80,6 @@ public:
 
     TestWorld m_world;
     RecordingStatusBar m_statusBar;
+    CSoundBank m_soundBank{false};  // silent
     std::vector<CPlayer*> m_players;
 };

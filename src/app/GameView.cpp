@@ -2,7 +2,6 @@
 #include "app/GameView.h"
 
 #include "app/GameDoc.h"
-#include "app/MainFrame.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
 #include "booths/Gallery.h"
@@ -74,8 +73,7 @@ CGameView::~CGameView()
 
 void CGameView::OnInitialUpdate()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(window()))
-        pFrame->SetDocumentTitle(QStringLiteral("Zorbelo"));
+    emit documentTitleChanged(QStringLiteral("Zorbelo"));
     if (g_pStage == nullptr) {
         CreateStage();
         SetUpGallery();
@@ -375,11 +373,9 @@ void CGameView::OnGameSettings()
 
 void CGameView::OnSound()
 {
-    auto* pFrame = dynamic_cast<CMainFrame*>(window());
     const bool bOn = !g_pSoundBank->IsEnabled();
     g_pSoundBank->Enable(bOn);
-    if (pFrame != nullptr && pFrame->GetSoundAction() != nullptr)
-        pFrame->GetSoundAction()->setChecked(bOn);
+    emit soundToggled(bOn);
 }
 
 void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_CONTENTS); }

@@ -10,6 +10,8 @@
 class CGameDoc;
 
 class CGameView : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kFrameTimerId = 1;
     static constexpr int kFrameTickMs = 10;
@@ -52,6 +54,12 @@ public:
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
+
+signals:
+    // The sound bank was switched on or off by the Sound command.
+    void soundToggled(bool bOn);
+    // The document's title, for the caption.
+    void documentTitleChanged(const QString& strTitle);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

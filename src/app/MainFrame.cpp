@@ -80,6 +80,7 @@ CMainFrame::CMainFrame(CGameDoc& doc)
     setCentralWidget(m_pView);
     CreateMenus();
     CreateStatusBar();
+    connect(m_pView, &CGameView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     g_pStatusBar = this;
     SetDocumentTitle(QStringLiteral("Zorbelo"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zorbelo.svg")));
@@ -132,6 +133,7 @@ void CMainFrame::CreateMenus()
     m_pSoundAction = FindAction(ID_SOUND);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
+    connect(m_pView, &CGameView::soundToggled, m_pSoundAction, &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar()

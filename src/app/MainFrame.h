@@ -13,6 +13,8 @@ class QAction;
 class QLabel;
 
 class CMainFrame : public QMainWindow, public IStatusBar {
+    Q_OBJECT
+
 public:
     // The caption after "Zorbelo - ".
     static constexpr const char* kFrameTitle = "A Fairground Shooting Gallery";

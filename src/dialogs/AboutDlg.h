@@ -6,6 +6,8 @@
 #include <QDialog>
 
 class CAboutDlg : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr unsigned kPictureBitmap = kBitmapTitle;
     // The box's size in dialog units, used when the picture cannot be loaded.

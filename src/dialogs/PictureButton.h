@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 class CPictureButton : public QPushButton {
+    Q_OBJECT
+
 public:
     static constexpr unsigned kPressedBitmap = kBitmapButtonOkPressed;
     static constexpr unsigned kUpBitmap = kBitmapButtonOkUp;

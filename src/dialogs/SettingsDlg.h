@@ -23,6 +23,8 @@ class QTabBar;
 class QTabWidget;
 
 class CSettingsDlg : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kGameCount = 8;
     static constexpr int kMaxNameLength = 10;

@@ -1,16 +1,10 @@
 // The prize and score board: result line, next goal and tally drawn onto the board bitmap.
 #include "play/Board.h"
 
-#include "booths/PrizeShow.h"
 #include "graphics/Blit.h"
 #include "graphics/BoardText.h"
 #include "graphics/Sprite.h"
 #include "platform/BitmapIds.h"
-#include "play/GameState.h"
-#include "play/Goals.h"
-#include "play/Player.h"
-
-#include <string>
 
 namespace {
 
@@ -27,13 +21,6 @@ constexpr MarkerColour kMarkerColours[] = {
 // Player 4 (the yellow marker) and any other marker.
 constexpr unsigned kOtherColour = 0xbbbb00;
 
-constexpr const char* kGameOverGoal = "Play Again To Win Me!";
-
-QRgb TextColour(const CPlayer* pPlayer)
-{
-    return qRgb(0, 0, 0) | BoardTextColour(pPlayer != nullptr ? pPlayer->GetMarkerBitmap() : 0);
-}
-
 }  // namespace
 
 unsigned BoardTextColour(int nMarkerBitmap)
@@ -45,74 +32,21 @@ unsigned BoardTextColour(int nMarkerBitmap)
     return kOtherColour;
 }
 
-void CGameState::ComposeBoard()
+void ComposeBoardPicture(CSprite& board, const BoardLines& lines)
 {
-    if (m_pPlayer == nullptr)
-        return;
-    CreateBoardSprites();
-    CPlayer& player = *m_pPlayer;
-    // The result line speaks of the player the last board was composed for.
-    CPlayer* pLast = m_pLastPlayer != nullptr ? m_pLastPlayer : m_pPlayer;
-
     // The text goes onto a black canvas of the board's size first; black is transparent in the
     // merge, so only text pixels reach the board.
     CSprite canvasSprite(kBitmapBoard, 0, 0, 0);
     QImage& canvas = canvasSprite.Image();
     FillRect(canvas, Rect{0, 0, canvas.width(), canvas.height()}, qRgb(0, 0, 0));
-
-    QRgb colour;
-    m_strBoardTitle.clear();
-    m_strBoardBottom.clear();
-    if (m_nMode == ModeLost) {
-        colour = TextColour(pLast);
-        m_strBoardTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
-        if (pLast != m_pPlayer)
-            m_strBoardTitle = pLast->GetName() + " Loses!";
-        if (pLast->m_nTickets == 0) {
-            m_strBoardBottom =
-                std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
-            DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
-                          BoardTextLayout::SingleLine);
-            // The loser's won prizes come up and bounce over the gallery.
-            pLast->GetPrizeShow()->Start();
-        }
-    } else if (m_nMode == ModeWon) {
-        colour = TextColour(pLast);
-        m_strBoardTitle = "You WIN!";
-        if (pLast != m_pPlayer)
-            m_strBoardTitle = pLast->GetName() + " Wins!";
-    } else {
-        colour = TextColour(m_pPlayer);
-        m_strBoardTitle = "Welcome";
-        m_strBoardBottom = "Prizes / Score";
-        DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
-                      BoardTextLayout::SingleLine);
-    }
-    DrawBoardText(canvas, kBoardTitleRect, m_strBoardTitle, colour, BoardTextLayout::SingleLine);
-
-    m_pLastPlayer = m_pPlayer;
-
-    std::string strGoal;
-    if (player.m_nTickets != 0) {
-        Goal goal = DrawGoal(m_nGame, player.GetGameSkill(m_nGame));
-        if (goal.bVariantDrawn)
-            player.SetGoalVariant(goal.bVariant);
-        m_nGoal = goal.nGoal;
-        m_nAmmo = goal.nAmmo;
-        strGoal = std::move(goal.strText);
-        colour = TextColour(m_pPlayer);
-    } else {
-        strGoal = kGameOverGoal;
-    }
-    // With no name to show (or at game over) the goal still stands on the second line.
-    if (!player.GetName().empty() && player.m_nTickets != 0)
-        m_strBoardBody = player.GetName() + "\n" + strGoal;
-    else
-        m_strBoardBody = "\n" + strGoal;
-    DrawBoardText(canvas, kBoardBodyRect, m_strBoardBody, colour, BoardTextLayout::Wrapped);
-    m_strGoal = strGoal;
+    const QRgb title = qRgb(0, 0, 0) | lines.nTitleColour;
+    if (!lines.strBottom.empty())
+        DrawBoardText(canvas, kBoardBottomRect, lines.strBottom, title, BoardTextLayout::SingleLine);
+    DrawBoardText(canvas, kBoardTitleRect, lines.strTitle, title, BoardTextLayout::SingleLine);
+    DrawBoardText(canvas, kBoardBodyRect, lines.strBody, qRgb(0, 0, 0) | lines.nBodyColour,
+                  BoardTextLayout::Wrapped);
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.
-    m_pBoardSprite->SetBitmap(kBitmapBoard);
-    BlitTransparent(m_pBoardSprite->Image(), canvas, 0, 0);
+    board.SetBitmap(kBitmapBoard);
+    BlitTransparent(board.Image(), canvas, 0, 0);
 }

@@ -14,6 +14,7 @@
 #include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/Board.h"
+#include "play/Goals.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
@@ -23,6 +24,8 @@
 CGameState* g_pGameState = nullptr;
 
 namespace {
+
+constexpr const char* kGameOverGoal = "Play Again To Win Me!";
 
 constexpr int kBoardMargin = 5;
 
@@ -414,4 +417,64 @@ void CGameState::StopPrizeShows()
         if (p->GetPrizeShow()->IsRunning())
             p->GetPrizeShow()->Stop();
     }
+}
+
+void CGameState::ComposeBoard()
+{
+    if (m_pPlayer == nullptr)
+        return;
+    CreateBoardSprites();
+    CPlayer& player = *m_pPlayer;
+    // The result line speaks of the player the last board was composed for.
+    CPlayer* pLast = m_pLastPlayer != nullptr ? m_pLastPlayer : m_pPlayer;
+
+    BoardLines lines;
+    if (m_nMode == ModeLost) {
+        lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
+        lines.strTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
+        if (pLast != m_pPlayer)
+            lines.strTitle = pLast->GetName() + " Loses!";
+        if (pLast->m_nTickets == 0) {
+            lines.strBottom =
+                std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
+            // The loser's won prizes come up and bounce over the gallery (before the goal is
+            // drawn: both take random numbers).
+            pLast->GetPrizeShow()->Start();
+        }
+    } else if (m_nMode == ModeWon) {
+        lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
+        lines.strTitle = "You WIN!";
+        if (pLast != m_pPlayer)
+            lines.strTitle = pLast->GetName() + " Wins!";
+    } else {
+        lines.nTitleColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
+        lines.strTitle = "Welcome";
+        lines.strBottom = "Prizes / Score";
+    }
+    m_pLastPlayer = m_pPlayer;
+
+    std::string strGoal;
+    lines.nBodyColour = lines.nTitleColour;
+    if (player.m_nTickets != 0) {
+        Goal goal = DrawGoal(m_nGame, player.GetGameSkill(m_nGame));
+        if (goal.bVariantDrawn)
+            player.SetGoalVariant(goal.bVariant);
+        m_nGoal = goal.nGoal;
+        m_nAmmo = goal.nAmmo;
+        strGoal = std::move(goal.strText);
+        lines.nBodyColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
+    } else {
+        strGoal = kGameOverGoal;
+    }
+    // With no name to show (or at game over) the goal still stands on the second line.
+    if (!player.GetName().empty() && player.m_nTickets != 0)
+        lines.strBody = player.GetName() + "\n" + strGoal;
+    else
+        lines.strBody = "\n" + strGoal;
+    m_strGoal = strGoal;
+
+    ComposeBoardPicture(*m_pBoardSprite, lines);
+    m_strBoardTitle = lines.strTitle;
+    m_strBoardBody = lines.strBody;
+    m_strBoardBottom = lines.strBottom;
 }

@@ -18,7 +18,7 @@ TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAnd
 {
     TestWorld world;
     const CPlayer player(kBitmapMarkerRed);
-    EXPECT_EQ(player.GetMarkerBitmap(), 206);
+    EXPECT_EQ(player.GetMarkerBitmap(), kBitmapMarkerRed);
     EXPECT_EQ(player.GetName(), "");
     EXPECT_EQ(player.GetSkillLevel(), SKILL_RANGE_ROOKIE);
     EXPECT_EQ(player.GetAmmunition(), AMMO_CORKS);

@@ -25,6 +25,7 @@
 #include "play/SoundBank.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,8 +82,8 @@ void CGameView::OnInitialUpdate()
         CAboutDlg about(window());
         about.exec();
         PlaySound(SOUND_COCK);
-        StartTimer();
         m_bReady = true;
+        ResumeAfterDialog();
     }
     InvalidateClient();
     UpdateDirty();
@@ -184,6 +185,7 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 
 void CGameView::OnActivateView(bool bActivating)
 {
+    m_bActive = bActivating;
     if (bActivating) {
         if (m_nTimerID == 0 && m_bReady)
             StartTimer();
@@ -196,15 +198,67 @@ void CGameView::OnActivateView(bool bActivating)
     }
 }
 
+// ---- the clock -----------------------------------------------------------------------------
+
+void CGameView::SetTimeSource(TimeSource fnNowMs)
+{
+    const bool bRunning = IsTimerRunning();
+    StopTimer();
+    m_fnNowMs = std::move(fnNowMs);
+    m_bTickedYet = false;
+    if (bRunning)
+        StartTimer();
+}
+
+void CGameView::SetClockRule(int nFrameMs, int nMinTickGapMs)
+{
+    const bool bRunning = IsTimerRunning();
+    StopTimer();
+    m_nFrameMs = nFrameMs;
+    m_nMinTickGapMs = nMinTickGapMs;
+    if (bRunning)
+        StartTimer();
+}
+
+std::int64_t CGameView::Now() const
+{
+    if (m_fnNowMs)
+        return m_fnNowMs();
+    static QElapsedTimer s_clock;
+    if (!s_clock.isValid())
+        s_clock.start();
+    return s_clock.elapsed();
+}
+
+void CGameView::ResumeAfterDialog()
+{
+    // Closing one of the game's own dialogs returns to the game's window. Not every window
+    // system activates it again by itself, so the view asks for it; a deactivation that follows
+    // holds the gallery again.
+    window()->activateWindow();
+    m_bActive = true;
+    if (m_bReady)
+        StartTimer();
+}
+
+bool CGameView::CanTick() const
+{
+    // A modal dialog (the splash, Game Settings, About) holds the game still even where the
+    // window system leaves the frame active.
+    return m_bReady && m_bActive && QApplication::activeModalWidget() == nullptr;
+}
+
 void CGameView::StartTimer()
 {
-    if (m_nTimerID == 0)
-        m_nTimerID = startTimer(kFrameTickMs, Qt::PreciseTimer);
+    if (m_nTimerID != 0)
+        return;
+    // On a simulated clock the clock's owner delivers the ticks; the id only says it runs.
+    m_nTimerID = m_fnNowMs ? kFrameTimerId : startTimer(m_nFrameMs, Qt::PreciseTimer);
 }
 
 void CGameView::StopTimer()
 {
-    if (m_nTimerID != 0)
+    if (m_nTimerID != 0 && !m_fnNowMs)
         killTimer(m_nTimerID);
     m_nTimerID = 0;
 }
@@ -223,7 +277,9 @@ void CGameView::OnMouseMove(int x, int y)
         return;
     *g_pDirtyRect = AimGun(*g_pStage->GetGun(), x - m_ptLastMouse.x, y - m_ptLastMouse.y);
     UpdateDirty();
-    OnTimer();  // every mouse move runs one extra tick: the gallery moves faster while aiming
+    // The gallery moves faster while aiming, by one tick at most per half period.
+    if (CanTick() && TickDue())
+        RunTick();
     m_ptLastMouse = Point{x, y};
 }
 
@@ -321,6 +377,20 @@ void CGameView::timerEvent(QTimerEvent* pEvent)
 
 void CGameView::OnTimer()
 {
+    if (CanTick() && TickDue())
+        RunTick();
+}
+
+bool CGameView::TickDue() const
+{
+    return !m_bTickedYet || Now() - m_nLastTickMs >= m_nMinTickGapMs;
+}
+
+void CGameView::RunTick()
+{
+    m_nLastTickMs = Now();
+    m_bTickedYet = true;
+    ++m_nTicksRun;
     FrameTick();
     UpdateDirty();
 }
@@ -366,9 +436,7 @@ void CGameView::OnGameSettings()
         dlg.exec();  // the dialog writes the edits into the players itself
     }
     WriteMessagePane("Practice");
-    // The gallery moves again once the dialog is gone (activation may not come back by itself).
-    if (m_bReady)
-        StartTimer();
+    ResumeAfterDialog();
 }
 
 void CGameView::OnSound()
@@ -390,6 +458,5 @@ void CGameView::OnAbout()
         CAboutDlg about(window());
         about.exec();
     }
-    if (m_bReady)
-        StartTimer();
+    ResumeAfterDialog();
 }

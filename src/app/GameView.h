@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+
 class CGameDoc;
 
 class CGameView : public QWidget {
@@ -14,7 +17,16 @@ class CGameView : public QWidget {
 
 public:
     static constexpr int kFrameTimerId = 1;
-    static constexpr int kFrameTickMs = 10;
+    // The frame timer's period: the rate the booths' per-tick speeds were tuned on.
+    static constexpr int kFrameTickMs = 55;
+    // Two ticks are at least half a period apart: a mouse move runs its extra tick only this
+    // long after the last tick of either kind, and the timer's tick gives way to a mouse tick
+    // that ran less than this before it. So aiming at most doubles the rate, whatever rate the
+    // mouse reports at.
+    static constexpr int kMinTickGapMs = kFrameTickMs / 2;
+
+    // Milliseconds of a steady clock. The view reads the time only through this.
+    using TimeSource = std::function<std::int64_t()>;
 
     // The view of this document, which outlives it.
     explicit CGameView(CGameDoc& doc, QWidget* pParent = nullptr);
@@ -25,8 +37,10 @@ public:
     void OnInitialUpdate();
     void OnActivateView(bool bActivating);
 
-    // The frame tick (FrameTick), then the repaint of what it changed.
+    // The frame timer: one game tick (FrameTick) and the repaint of what it changed, when the
+    // view may tick now (CanTick) and the last tick is kMinTickGapMs old.
     void OnTimer();
+    // Moves the gun, and runs one extra tick on the same terms.
     void OnMouseMove(int x, int y);
     void OnLButtonDown();
     void OnRButtonDown();
@@ -50,6 +64,19 @@ public:
     void SetUpGallery();
     void CreateStage();
 
+    // A simulated clock for a test or the bot. With one set the view starts no timer of its own:
+    // whoever owns the clock delivers OnTimer every frame period while IsTimerRunning(). Null
+    // gives the window's steady clock and timer back.
+    void SetTimeSource(TimeSource fnNowMs);
+    // The frame period and the least gap between ticks (kFrameTickMs and kMinTickGapMs unless
+    // set; a gap of 0 gives every mouse move its tick).
+    void SetClockRule(int nFrameMs, int nMinTickGapMs);
+    int GetFrameMs() const { return m_nFrameMs; }
+    // Ticks only while start-up is over, the window is active and no dialog is open.
+    bool CanTick() const;
+    // How many game ticks the view has run, from either the timer or the mouse.
+    std::uint64_t GetTicksRun() const { return m_nTicksRun; }
+
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
@@ -72,8 +99,14 @@ protected:
 private:
     void BuyTickets(int nTickets);
     void Practice(int nAmmunition);
+    // Whether the tick gap allows a tick now.
+    bool TickDue() const;
+    void RunTick();
+    std::int64_t Now() const;
     void StartTimer();
     void StopTimer();
+    // After a modal dialog of the game's own: the window active again and the timer running.
+    void ResumeAfterDialog();
     void WriteMessagePane(const char* pszPractice);
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
@@ -81,7 +114,14 @@ private:
 
     CGameDoc& m_doc;
     bool m_bReady = false;
+    bool m_bActive = false;
     int m_nTimerID = 0;
+    TimeSource m_fnNowMs;
+    int m_nFrameMs = kFrameTickMs;
+    int m_nMinTickGapMs = kMinTickGapMs;
+    std::int64_t m_nLastTickMs = 0;
+    bool m_bTickedYet = false;
+    std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
 };

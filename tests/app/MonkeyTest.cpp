@@ -116,24 +116,14 @@ void SendKey(QWidget& view, int nKey)
 
 class MonkeyWorld : public ShellFixture {
 protected:
-    MonkeyWorld()
-    {
-        QApplication::processEvents();
-        HoldTimer();
-    }
+    // The test gives every tick itself, on the fixture's simulated clock, so that a seed replays
+    // exactly.
+    MonkeyWorld() { QApplication::processEvents(); }
 
-    // The test gives every tick itself, so that a seed replays exactly; the window system may
-    // start the frame timer again on any activation.
-    void HoldTimer()
-    {
-        if (View().IsTimerRunning())
-            View().OnActivateView(false);
-    }
     void Resize(int w, int h)
     {
         m_pFrame->resize(w, h);
         QApplication::processEvents();
-        HoldTimer();
     }
     std::vector<CPlayer*> Players()
     {

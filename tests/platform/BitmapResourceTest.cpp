@@ -275,12 +275,13 @@ TEST(BitmapResources, EveryPictureShowsSomethingButTheTwoBoardsTheBoothsDrawOn)
 TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles)
 {
     // The back walls and curtains are copied as they are and the patterns fill polygons: a
-    // transparent-black pixel there would show as a black hole.
+    // transparent-black pixel there would show as a black hole. The trim tile is repeated many
+    // rows deep, where a hole would let the scenery behind it float through.
     for (unsigned nId :
          {kBitmapLeftWall, kBitmapRightWall, kBitmapCeiling, kBitmapFloor, kBitmapCounterTop,
-          kBitmapBackWallGame, kBitmapBackWallPractice, kBitmapCurtainOdd, kBitmapCurtainEven,
-          kBitmapGunBarrel, kBitmapMarkerGreen, kBitmapGunStockPractice, kBitmapMarkerRed,
-          kBitmapMarkerBlue, kBitmapMarkerYellow}) {
+          kBitmapTrimTile, kBitmapBackWallGame, kBitmapBackWallPractice, kBitmapCurtainOdd,
+          kBitmapCurtainEven, kBitmapGunBarrel, kBitmapMarkerGreen, kBitmapGunStockPractice,
+          kBitmapMarkerRed, kBitmapMarkerBlue, kBitmapMarkerYellow}) {
         SCOPED_TRACE(Name(nId));
         const Dib dib(nId);
         ASSERT_TRUE(dib.res);
@@ -291,8 +292,7 @@ TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles
 TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
 {
     for (const Expected& e : kBitmaps) {
-        if (e.nId == kBitmapPalette ||
-            (e.nId >= kBitmapBoard && e.nId <= kBitmapMarkerYellow && e.nId != kBitmapTrimTile) ||
+        if (e.nId == kBitmapPalette || (e.nId >= kBitmapBoard && e.nId <= kBitmapMarkerYellow) ||
             e.nId == kBitmapTitle || e.nId == kBitmapButtonOkPressed ||
             e.nId == kBitmapButtonOkUp || e.nId == kBitmapBB || e.nId == kBitmapBBImpact)
             continue; // opaque by design, or too small to have a margin
@@ -313,6 +313,36 @@ TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
         EXPECT_EQ(dib.Index(0, b), 0);
         EXPECT_EQ(dib.Index(r, b), 0);
     }
+}
+
+TEST(BitmapResources, NoPrizeTouchesTheEdgeOfItsBitmap)
+{
+    // A figure cut by its bitmap's edge shows a straight cut wherever the prize is drawn.
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId) {
+        SCOPED_TRACE(Name(nId));
+        const Dib dib(nId);
+        ASSERT_TRUE(dib.res);
+        const int r = dib.nWidth, b = dib.nHeight;
+        EXPECT_EQ(dib.IndicesIn(0, 0, r, 1), std::set<int>{0}) << "top row";
+        EXPECT_EQ(dib.IndicesIn(0, b - 1, r, b), std::set<int>{0}) << "bottom row";
+        EXPECT_EQ(dib.IndicesIn(0, 0, 1, b), std::set<int>{0}) << "left column";
+        EXPECT_EQ(dib.IndicesIn(r - 1, 0, r, b), std::set<int>{0}) << "right column";
+    }
+}
+
+TEST(BitmapResources, TheFloorIsAColouredMaterialNotAGreyGrid)
+{
+    // A grey floor pattern reads as an image editor's transparency checkerboard.
+    const Dib floor(kBitmapFloor);
+    ASSERT_TRUE(floor.res);
+    double sum = 0.0;
+    for (int y = 0; y < floor.nHeight; ++y)
+        for (int x = 0; x < floor.nWidth; ++x) {
+            const Colour c = floor.Entry(floor.Index(x, y));
+            const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            sum += hi == 0 ? 0.0 : double(hi - lo) / hi;
+        }
+    EXPECT_GE(sum / (floor.nWidth * floor.nHeight), 0.15) << "mean saturation";
 }
 
 TEST(BitmapResources, TheScoreBoardTextAreasAreOnePlainDarkColour)

@@ -139,7 +139,7 @@ void CGameView::SetUpGallery()
     // of the booth list, so the two DeleteAll calls below leave them alone.
     const bool bBoardShown = g_pGameState->IsBoardShown() != 0;
     if (bBoardShown)
-        g_pGameState->HideBoard(1);
+        g_pGameState->HideBoard(true);
     g_pBoothList->DeleteAll();
     g_pSpriteList->DeleteAll();
 
@@ -152,7 +152,7 @@ void CGameView::SetUpGallery()
     g_pStage->GetGun()->SetStockBitmap(nStock);
 
     if (bBoardShown)
-        g_pGameState->ShowBoard(1);
+        g_pGameState->ShowBoard(true);
     g_pGameState->LayoutBoard();
     InvalidateClient();
     UpdateDirty();
@@ -412,7 +412,7 @@ void CGameView::Practice(int nAmmunition)
 {
     m_nPracticeAmmo = nAmmunition;
     if (g_pGameState->IsBoardShown())
-        g_pGameState->HideBoard(0);
+        g_pGameState->HideBoard(false);
     g_pGameState->SetMode(ModePractice);
     if (g_pStage != nullptr)
         g_pStage->GetGun()->SetStockBitmap(CGun::kPracticeStockBitmap);

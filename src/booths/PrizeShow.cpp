@@ -29,11 +29,11 @@ void CPrizeShow::AddPrize(unsigned nBitmapId)
 
 void CPrizeShow::Start()
 {
-    m_bRunning = 1;
-    Pause(0);
+    m_bRunning = true;
+    Pause(false);
 }
 
-void CPrizeShow::Pause(int bPause)
+void CPrizeShow::Pause(bool bPause)
 {
     if (bPause) {
         g_pBoothList->RemoveBooth(this);
@@ -61,7 +61,7 @@ void CPrizeShow::Pause(int bPause)
 void CPrizeShow::Stop()
 {
     g_pBoothList->RemoveBooth(this);
-    m_bRunning = 0;
+    m_bRunning = false;
     for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext()) {
         g_pSpriteList->RemoveSprite(p);
         p->Invalidate();
@@ -72,7 +72,7 @@ void CPrizeShow::Stop()
 bool CPrizeShow::Animate()
 {
     if (m_pPictures->GetCount() == 0) {
-        m_bRunning = 0;
+        m_bRunning = false;
         g_pBoothList->RemoveBooth(this);
         return true;
     }

@@ -40,7 +40,6 @@ unsigned CShot::FlightBitmap(int nAmmunition)
 CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     : CBooth(BOOTH_SHOT, 0, 0),
       m_pSprite(new CSprite(nBitmapId, kGallerySpriteFlags, x, y)),
-      m_ptStart{x, y},
       m_ptStep{dx, dy}
 {
     m_pSprite->m_nState = kFlightSteps;

@@ -31,6 +31,5 @@ public:
 
 private:
     CSprite* m_pSprite = nullptr;
-    Point m_ptStart;
     Point m_ptStep;
 };

@@ -1,6 +1,7 @@
 // CSettingsDlg: the Game Settings dialog, one picture tab per player, writing into the players.
 #pragma once
 
+#include "booths/BoothTypes.h"
 #include "platform/BitmapIds.h"
 
 #include <QDialog>
@@ -26,7 +27,6 @@ class CSettingsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kGameCount = 8;
     static constexpr int kMaxNameLength = 10;
     static constexpr int kPlayerCount = 4;
     // The tab pictures of players 1 to 4.
@@ -65,9 +65,9 @@ public:
 
     // The edited values, named like the player's fields. The ten flags are 0 or 1; the indexes
     // are -1 for no button. m_bGames follows the check boxes: Duck Pond first, Ballon Festival last.
-    int m_bIncreaseSkill = 0;
-    int m_bDecreaseSkill = 0;
-    std::array<int, kGameCount> m_bGames{};
+    bool m_bIncreaseSkill = false;
+    bool m_bDecreaseSkill = false;
+    std::array<bool, kGameCount> m_bGames{};
     std::string m_strName;
     int m_nAmmunition = -1;
     int m_nSkillLevel = -1;

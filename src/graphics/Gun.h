@@ -18,7 +18,7 @@ public:
     static constexpr int kPracticeStockBitmap = kBitmapGunStockPractice;
 
     CGun();
-    virtual ~CGun();
+    ~CGun();
 
     void SetStockBitmap(int nBitmapId);
     int GetStockBitmap() const { return m_nStockBitmap; }

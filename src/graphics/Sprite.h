@@ -24,7 +24,7 @@ struct BitmapHeader {
 class CSprite {
 public:
     CSprite(unsigned nBitmapId, unsigned nFlags, int x, int y);
-    virtual ~CSprite() = default;
+    ~CSprite() = default;
 
     CSprite(const CSprite&) = delete;
     CSprite& operator=(const CSprite&) = delete;

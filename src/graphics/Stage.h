@@ -17,7 +17,7 @@ public:
     // Both pictures are width x height (the client size). The back wall shows the practice
     // the practice back wall when bPracticeWall, else the game's: the caller reads the game's mode.
     CStage(int nWidth, int nHeight, bool bPracticeWall);
-    virtual ~CStage();
+    ~CStage();
 
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;

@@ -95,7 +95,7 @@ CGameState::CGameState() = default;
 CGameState::~CGameState()
 {
     if (m_bBoardShown)
-        HideBoard(0);
+        HideBoard(false);
 }
 
 CPlayer* CGameState::GetCurrentPlayer() const
@@ -249,7 +249,7 @@ void CGameState::StartTurn()
     StopPrizeShows();
     ++m_nTurn;
     m_nMode = ModePlaying;
-    HideBoard(0);
+    HideBoard(false);
     SetMessage(m_strGoal);
     g_pSoundBank->Play(SOUND_COCK);
     WriteCounterPanes();
@@ -298,7 +298,7 @@ void CGameState::NextTurn(int nTickets)
     if (g_pStage != nullptr && g_pStage->GetGun() != nullptr)
         g_pStage->GetGun()->SetStockBitmap(m_pPlayer->GetMarkerBitmap());
     ComposeBoard();
-    ShowBoard(0);
+    ShowBoard(false);
     m_nMode = ModeReady;
 }
 
@@ -334,7 +334,7 @@ void CGameState::GameOver()
     // The counters show the end of the game, not the turn before it.
     WriteCounterPanes();
     ComposeBoard();
-    ShowBoard(0);
+    ShowBoard(false);
     m_nMode = ModePractice;
     SetMessage(kMessageGameOver);
 }
@@ -371,24 +371,24 @@ void CGameState::LayoutBoard()
     PlaceBoard();
 }
 
-void CGameState::ShowBoard(int bResuming)
+void CGameState::ShowBoard(bool bResuming)
 {
     CreateBoardSprites();
     if (bResuming)
-        PausePrizeShows(0);
+        PausePrizeShows(false);
     if (m_bBoardShown)
-        HideBoard(0);
+        HideBoard(false);
     g_pSpriteList->AddSprite(m_pBoardSprite.get());
     g_pSpriteList->AddSprite(m_pPrizeSprite.get());
     if (CPlayer* pPlayer = GetCurrentPlayer())
         m_pPrizeSprite->SetBitmap(pPlayer->GetPrizeBitmap());
     PlaceBoard();
-    m_bBoardShown = 1;
+    m_bBoardShown = true;
     if (!bResuming)
         SetMessage(kMessageReady);
 }
 
-void CGameState::HideBoard(int bPausing)
+void CGameState::HideBoard(bool bPausing)
 {
     if (m_pBoardSprite && m_pPrizeSprite) {
         g_pSpriteList->RemoveSprite(m_pBoardSprite.get());
@@ -396,14 +396,14 @@ void CGameState::HideBoard(int bPausing)
         m_pBoardSprite->Invalidate();
         m_pPrizeSprite->Invalidate();
     }
-    m_bBoardShown = 0;
+    m_bBoardShown = false;
     if (bPausing)
-        PausePrizeShows(1);
+        PausePrizeShows(true);
     else
         StopPrizeShows();
 }
 
-void CGameState::PausePrizeShows(int bPause)
+void CGameState::PausePrizeShows(bool bPause)
 {
     for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
         if (p->GetPrizeShow()->IsRunning())

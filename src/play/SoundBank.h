@@ -4,7 +4,7 @@
 class CSoundBank {
 public:
     explicit CSoundBank(bool bEnabled);
-    virtual ~CSoundBank() = default;
+    ~CSoundBank() = default;
 
     // Starts the sound of this id (a SoundId), cutting off the one playing; returns at once.
     // Other numbers and sound off play nothing.

@@ -78,7 +78,7 @@ TEST_F(SettingsDlgTest, OpensOnTheFirstPlayerShowingItsValues)
     EXPECT_TRUE(pDlg->SkillButton(SKILL_SHARP_SHOOTER)->isChecked());
     EXPECT_TRUE(pDlg->AmmunitionButton(AMMO_BBS)->isChecked());
     EXPECT_FALSE(pDlg->AmmunitionButton(AMMO_CORKS)->isChecked());
-    for (int i = 0; i < CSettingsDlg::kGameCount; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         EXPECT_EQ(pDlg->GameBox(i)->isChecked(), i != 2) << pDlg->GameBox(i)->text().toStdString();
     EXPECT_TRUE(pDlg->IncreaseSkillBox()->isChecked());
     EXPECT_TRUE(pDlg->DecreaseSkillBox()->isChecked());
@@ -187,7 +187,7 @@ TEST_F(SettingsDlgTest, SwitchingFromPlayerOneToThreeAndBackKeepsPlayerOnesEdits
     EXPECT_EQ(pDlg->NameBox()->text(), "Cy");
     EXPECT_TRUE(pDlg->SkillButton(SKILL_TRICK_SHOT_ARTIST)->isChecked());
     EXPECT_TRUE(pDlg->AmmunitionButton(AMMO_BUCKSHOT)->isChecked());
-    for (int i = 0; i < CSettingsDlg::kGameCount; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         EXPECT_EQ(pDlg->GameBox(i)->isChecked(), i == 5) << i;  // Clowning Around only
 
     ClickTab(*pDlg, 0);
@@ -303,7 +303,7 @@ TEST_F(SettingsDlgTest, TheControlsNeitherOverlapNorCutTheirTextsAndTheButtonSit
         controls.push_back(pDlg->SkillButton(i));
     for (int i = 0; i < 3; ++i)
         controls.push_back(pDlg->AmmunitionButton(i));
-    for (int i = 0; i < CSettingsDlg::kGameCount; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         controls.push_back(pDlg->GameBox(i));
     for (QWidget* pLabel : pDlg->findChildren<QLabel*>())
         controls.push_back(pLabel);

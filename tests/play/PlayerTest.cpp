@@ -1,4 +1,5 @@
 // Players: start values, the game draw, prizes; the player list and its search for tickets.
+#include "booths/BoothTypes.h"
 #include "booths/PrizeShow.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
@@ -48,11 +49,11 @@ TEST(Player, EachGameFlagSetterSwitchesTheGameOfItsOwnBoothType)
     TestWorld world;
     CPlayer player(kBitmapMarkerGreen);
     struct Case {
-        void (CPlayer::*set)(int);
+        void (CPlayer::*set)(bool);
         int nGame;
     };
     const std::array<Case, 8> cases{{
-        {&CPlayer::SetBallonFestival, 2},
+        {&CPlayer::SetBallonFestival, BOOTH_BALLOONS},
         {&CPlayer::SetFlagsOfTheWorld, 3},
         {&CPlayer::SetDuckPond, 4},
         {&CPlayer::SetBouncingBalls, 5},
@@ -62,10 +63,10 @@ TEST(Player, EachGameFlagSetterSwitchesTheGameOfItsOwnBoothType)
         {&CPlayer::SetClowningAround, 9},
     }};
     for (const Case& c : cases) {
-        (player.*c.set)(0);
-        for (int nGame = 2; nGame <= 9; ++nGame)
+        (player.*c.set)(false);
+        for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
             EXPECT_EQ(player.IsGameInPlay(nGame), nGame != c.nGame) << c.nGame << " " << nGame;
-        (player.*c.set)(1);
+        (player.*c.set)(true);
     }
 }
 

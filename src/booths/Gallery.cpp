@@ -40,6 +40,15 @@ constexpr std::array<GalleryEntry, kGameCount> kCreationOrder{{
 
 }  // namespace
 
+CBooth* MakeBooth(int nType, int x, int y)
+{
+    for (const GalleryEntry& e : kCreationOrder) {
+        if (e.nType == nType)
+            return e.pfnMake(x, y);
+    }
+    return nullptr;
+}
+
 void BuildGallery(int nWidth, int nHeight)
 {
     const Point o = GalleryOrigin(nWidth, nHeight);

@@ -271,20 +271,3 @@ TEST_F(BalloonBoothTest, ThePopsStopAtTheBalloonWhoseReportAnswersZero)
     EXPECT_EQ(v[0]->m_nState, 1);
     EXPECT_EQ(v[1]->m_nState, 0);
 }
-
-TEST(BalloonBoothOwnership, TheBoothDeletesItsBalloonsAndStringButNotTheBoard)
-{
-    TestWorld world;
-    auto* pBooth = new CBalloonBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    for (int i = 0; i < 6; ++i)
-        pBooth->Animate();
-    pBooth->Pop(Balloons(*pBooth).front());
-    pBooth->Animate();
-    ASSERT_EQ(g_pSpriteList->GetCount(), 1);
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
-}

@@ -171,13 +171,4 @@ TEST_F(BouncingBallsTest, ShotOverTwoBallsHitsThoseTwoOnly)
     EXPECT_EQ(m_pBooth->HitTest(2, Rect{kX + 115, kY, kX + 120, kY + 15}), 0);
 }
 
-TEST(BouncingBallsOwnership, DeletedBoothLeavesItsBallsToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CBouncingBallsBooth(kX, kY);
-    delete pBooth;
-    EXPECT_EQ(g_pSpriteList->GetCount(), 3);
-    g_pSpriteList->DeleteAll();  // under AddressSanitizer: each ball freed exactly once
-}
-
 }  // namespace

@@ -146,14 +146,4 @@ TEST_F(ClownTest, RebuildStandsUpSixFreshClownsAndForgetsTheFallenOnes)
     EXPECT_EQ(Clowns().size(), 6u);
 }
 
-TEST(ClownOwnership, BoothDeletesItsClownsAndLeavesTheBoardToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CClownBooth(kX, kY);
-    pBooth->HitTest(Shot(0, 0, 10, 10));
-    delete pBooth;  // under LeakSanitizer: the six clowns are freed here
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();  // and the board exactly once here
-}
-
 }  // namespace

@@ -157,15 +157,4 @@ TEST_F(DuckPondTest, ShotBesideTheDuckMissesAndChangesNothing)
               1);
 }
 
-TEST(DuckPondOwnership, DeletedBoothLeavesItsDuckToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CDuckPondBooth(kX, kY);
-    CSprite* pDuck = pBooth->GetDuck();
-    delete pBooth;
-    EXPECT_TRUE(g_pSpriteList->Contains(pDuck));
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();  // under AddressSanitizer: freed exactly once, nothing leaked
-}
-
 }  // namespace

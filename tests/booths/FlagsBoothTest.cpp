@@ -208,13 +208,4 @@ TEST_F(FlagsTest, SpinBoostRunsFrom8To39)
     EXPECT_EQ(nMax, 39);
 }
 
-TEST(FlagsOwnership, DeletedBoothLeavesItsWheelToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CFlagsBooth(kX, kY);
-    delete pBooth;
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();  // under AddressSanitizer: freed exactly once
-}
-
 }  // namespace

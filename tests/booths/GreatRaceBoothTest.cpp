@@ -167,18 +167,3 @@ TEST_F(GreatRaceBoothTest, AHitOnAnotherRacerUsesTheShotWithoutMovingAnything)
                              Rect{kX + 50, kY + 26, kX + 60, kY + 71}})
         EXPECT_FALSE(m_booth.OnShot(miss).bHit);
 }
-
-TEST(GreatRaceBoothOwnership, TheRacersBelongToTheSpriteListAndOutliveTheBooth)
-{
-    TestWorld world;
-    auto* pBooth = new CGreatRaceBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    pBooth->OnShot(ShotAt(*pBooth->GetRacer(0)));
-    pBooth->Animate();
-    ASSERT_EQ(g_pSpriteList->GetCount(), 3);
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 3);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
-}

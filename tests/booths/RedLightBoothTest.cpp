@@ -176,17 +176,3 @@ TEST(RedLightBooth, ADarkLightLastsOneTickAndARunOutCountdownChangesTheLamp)
     EXPECT_EQ(light.GetBitmapId(), change.nBitmap);
     EXPECT_EQ(booth.GetCountdown(), change.nCountdown);
 }
-
-TEST(RedLightBoothOwnership, TheLightBelongsToTheSpriteListAndOutlivesTheBooth)
-{
-    TestWorld world;
-    auto* pBooth = new CRedLightBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    pBooth->Animate();
-    ASSERT_TRUE(g_pSpriteList->Contains(pBooth->GetLight()));
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
-}

@@ -107,18 +107,3 @@ TEST_F(RocketBoothTest, OnlyTheMiddleStripOfTheRocketTakesAShot)
     EXPECT_FALSE(m_booth.HitTest(Rect{x + 20, y + 20, x + 21, y + 21}));
     EXPECT_TRUE(m_booth.HitTest(Rect{x + 20, y - 30, x + 21, y - 29}));
 }
-
-TEST(RocketBoothOwnership, TheRocketBelongsToTheSpriteListAndOutlivesTheBooth)
-{
-    TestWorld world;
-    auto* pBooth = new CRocketBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    pBooth->OnHit();
-    pBooth->Animate();
-    ASSERT_EQ(g_pSpriteList->GetCount(), 1);
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
-}

@@ -44,6 +44,7 @@ CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
 {
     m_pSprite->m_nState = kFlightSteps;
     g_pSpriteList->AddSprite(m_pSprite);
+    ++s_nInFlight;
 }
 
 CShot::~CShot()
@@ -51,6 +52,7 @@ CShot::~CShot()
     // Unlinked before it is deleted: the sprite list must never hold a freed sprite.
     g_pSpriteList->RemoveSprite(m_pSprite);
     delete m_pSprite;
+    --s_nInFlight;
 }
 
 bool CShot::Animate()

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -300,16 +301,39 @@ TEST_F(ShellTest, TheGameSettingsDialogStopsTheGalleryWhileOpenAndShowsTheGoalAf
     EXPECT_EQ(m_pFrame->GetMessage(), g_pGameState->GetGoalText());
 }
 
-TEST_F(ShellTest, ClosingTheWindowMidGameWithShotsInFlightFreesEverythingOnce)
+TEST_F(ShellTest, ClosingTheWindowMidGameHidesTheFrameThenFreesTheWholeWorldOnce)
 {
-    // A board on screen, prize shows and shots in flight at exit: AddressSanitizer watches.
+    // A turn under way with shots in flight at exit (AddressSanitizer watches every free).
     g_pPlayerList->GetFirst()->SetName("Ann");
     Command(ID_BUY_ONE_TICKET);
     View().OnRButtonDown();
     AimAway();
     View().OnLButtonDown();
     View().OnLButtonDown();
+    ASSERT_EQ(CShot::InFlight(), 2);
+
     m_pFrame->close();
+    EXPECT_FALSE(m_pFrame->isVisible());
+    // Then the program lets the frame go before the world, as CGameApp does.
+    m_pFrame.reset();
+    EXPECT_EQ(g_pStatusBar, nullptr) << "the frame is gone";
+    m_pDoc.reset();
+    EXPECT_EQ(CShot::InFlight(), 0);
+    const std::pair<const char*, const void*> world[] = {
+        {"sprite list", g_pSpriteList}, {"booth list", g_pBoothList}, {"stage", g_pStage},
+        {"palette", g_pPalette},        {"dirty rectangle", g_pDirtyRect},
+        {"screen size", g_pScreenSize}, {"player list", g_pPlayerList},
+        {"game state", g_pGameState},   {"sound bank", g_pSoundBank},
+    };
+    for (const auto& [pszName, p] : world)
+        EXPECT_EQ(p, nullptr) << "the " << pszName << " outlived the world";
+
+    // The process goes on: a new world and window start from scratch.
+    m_pDoc = std::make_unique<CGameDoc>(7);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc);
+    EXPECT_EQ(g_pStage, nullptr);
+    EXPECT_EQ(g_pBoothList->GetCount(), 0);
+    EXPECT_EQ(g_pStatusBar, m_pFrame.get());
 }
 
 TEST_F(ShellTest, AShotIsSpentOnTheFirstBoothItHitsAndOnlyTheTurnsBoothReports)

@@ -131,8 +131,8 @@ TEST_F(SettingsDlgTest, TheLastMarkedGameCannotBeClearedButWithTwoMarkedEitherCa
     EXPECT_TRUE(pDlg->GameBox(3)->isChecked());
 
     pDlg->accept();
-    for (int nGame = 2; nGame <= 9; ++nGame)
-        EXPECT_EQ(Player(0).IsGameInPlay(nGame), nGame == 8) << nGame;  // Red Light Green Light
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
+        EXPECT_EQ(Player(0).IsGameInPlay(nGame), nGame == BOOTH_LIGHT) << nGame;
 }
 
 TEST_F(SettingsDlgTest, KidsPopGunAlleyClearsAndDisablesTheSkillBoxesAndAnotherLevelRestoresThemFromThePlayer)
@@ -201,8 +201,8 @@ TEST_F(SettingsDlgTest, SwitchingFromPlayerOneToThreeAndBackKeepsPlayerOnesEdits
     // Player 3 came through the visit untouched.
     EXPECT_EQ(Player(2).GetName(), "Cy");
     EXPECT_EQ(Player(2).GetAmmunition(), AMMO_BUCKSHOT);
-    for (int nGame = 2; nGame <= 9; ++nGame)
-        EXPECT_EQ(Player(2).IsGameInPlay(nGame), nGame == 9) << nGame;
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
+        EXPECT_EQ(Player(2).IsGameInPlay(nGame), nGame == BOOTH_CLOWNS) << nGame;
 }
 
 TEST_F(SettingsDlgTest, TheIncreaseSkillClickReachesThePlayerAtOnceAndEscDoesNotUndoIt)

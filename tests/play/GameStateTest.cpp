@@ -386,7 +386,7 @@ TEST(GameState, EndTurnScoresByTheSkillEntryAndMovesItWithinItsBounds)
         EXPECT_EQ(p.GetGameSkill(BOOTH_FLAGS), c.nEntry);
         EXPECT_EQ(p.m_nTickets, 5 - c.nTicketsLost);
         EXPECT_EQ(p.m_nPrizesWon, c.nMode == ModeWon ? 1 : 0);
-        for (int nGame = 2; nGame <= 9; ++nGame) {
+        for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
             if (nGame != BOOTH_FLAGS) {
                 EXPECT_EQ(p.GetGameSkill(nGame), c.nSkill) << "only the turn's game moves";
             }
@@ -482,7 +482,7 @@ TEST(GameState, WithNobodyNamedTheFirstPlayerPlaysWithTheTickets)
     w.State().NextTurn(5);
     EXPECT_EQ(w.State().GetPlayer(), &w.Player(0));
     EXPECT_EQ(w.Player(0).m_nTickets, 5);
-    for (int nGame = 2; nGame <= 9; ++nGame)
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
         EXPECT_EQ(w.Player(0).GetGameSkill(nGame), 2);
     EXPECT_EQ(w.Player(1).m_nTickets, 0);
     EXPECT_EQ(w.State().GetBoardBody(), "\n" + w.State().GetGoalText());

@@ -74,7 +74,7 @@ public:
     // Leaves only this game in play for the player.
     void OnlyGame(int i, int nGame)
     {
-        for (int g = 2; g <= 9; ++g)
+        for (int g = kFirstGame; g <= kLastGame; ++g)
             Player(i).SetGameInPlay(g, g == nGame);
     }
 

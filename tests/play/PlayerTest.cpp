@@ -30,7 +30,7 @@ TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAnd
     EXPECT_EQ(player.m_nPrizesWon, 0);
     EXPECT_EQ(player.m_nPrizeIndex, 0);
     EXPECT_EQ(player.m_bGoalVariant, 0);
-    for (int nGame = 2; nGame <= 9; ++nGame) {
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
         EXPECT_TRUE(player.IsGameInPlay(nGame)) << nGame;
         EXPECT_EQ(player.GetGameSkill(nGame), 1) << nGame;
     }
@@ -79,7 +79,7 @@ TEST(Player, ChooseGameOnlyEverPicksAGameInPlay)
     };
     const std::vector<Case> cases{{{9}}, {{8}}, {{2, 7}}, {{3, 4, 5, 6}}};
     for (const Case& c : cases) {
-        for (int nGame = 2; nGame <= 9; ++nGame)
+        for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
             player.SetGameInPlay(nGame, c.inPlay.count(nGame) != 0);
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) {

@@ -59,9 +59,9 @@ CGameDoc::SoundDevice::~SoundDevice()
     ShutdownSoundOutput();
 }
 
-CStage& CGameDoc::CreateStage(int nWidth, int nHeight, bool bPracticeWall)
+CStage& CGameDoc::CreateStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
 {
     m_pStage.reset();
-    Own(m_pStage, g_pStage, std::make_unique<CStage>(nWidth, nHeight, bPracticeWall));
+    Own(m_pStage, g_pStage, std::make_unique<CStage>(nWidth, nHeight, bPracticeWall, dScale));
     return *m_pStage;
 }

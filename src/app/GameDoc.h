@@ -37,8 +37,9 @@ public:
     CGameDoc(const CGameDoc&) = delete;
     CGameDoc& operator=(const CGameDoc&) = delete;
 
-    // A new stage for this client size in place of the old one, which goes first.
-    CStage& CreateStage(int nWidth, int nHeight, bool bPracticeWall);
+    // A new stage for this client size (logical pixels) at scale S in place of the old one, which
+    // goes first.
+    CStage& CreateStage(int nWidth, int nHeight, bool bPracticeWall, double dScale = 1);
 
     // The seed of the clock now.
     static std::uint32_t SeedNow();

@@ -16,6 +16,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/FrameTick.h"
@@ -31,6 +32,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -62,7 +64,9 @@ CGameView::CGameView(CGameDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
-    setMinimumSize(1, 1);
+    // No booth is ever cut off: the gallery is laid out for at least 640 x 480 logical pixels.
+    setMinimumSize(kMinLogicalWidth, kMinLogicalHeight);
+    UpdateLayout();
 }
 
 CGameView::~CGameView()
@@ -83,27 +87,38 @@ void CGameView::OnInitialUpdate()
         about.exec();
         PlaySound(SOUND_COCK);
         m_bReady = true;
+        // A resize while the splash was up found the gallery not ready to be rebuilt: build it
+        // now for the window as it is.
+        UpdateLayout();
+        if (g_pStage->GetSize() != m_layout.logical || g_pStage->GetScale() != m_layout.dScale)
+            SetUpGallery();
         ResumeAfterDialog();
     }
     InvalidateClient();
     UpdateDirty();
 }
 
+void CGameView::UpdateLayout()
+{
+    m_layout = ChooseStageLayout(width(), height(), devicePixelRatioF());
+}
+
 void CGameView::InvalidateClient()
 {
-    *g_pDirtyRect = Rect{0, 0, width(), height()};
+    *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
 }
 
 void CGameView::UpdateDirty()
 {
     if (IsRectEmpty(*g_pDirtyRect))
         return;
-    const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, width(), height()});
+    const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, m_layout.logical.width, m_layout.logical.height});
     if (IsRectEmpty(r)) {
         *g_pDirtyRect = Rect{};  // all of it outside the window: nothing to show
         return;
     }
-    repaint(QRect(r.left, r.top, r.Width(), r.Height()));
+    const Rect w = ToDeviceCover(r, m_layout.dZoom);
+    repaint(QRect(w.left, w.top, w.Width(), w.Height()));
 }
 
 void CGameView::paintEvent(QPaintEvent* pEvent)
@@ -112,22 +127,32 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
     const QRect asked = pEvent->rect();
-    *g_pDirtyRect = UnionRect(*g_pDirtyRect, Rect{asked.left(), asked.top(), asked.right() + 1,
-                                                  asked.bottom() + 1});
+    *g_pDirtyRect = UnionRect(*g_pDirtyRect,
+                              ToLogicalCover(Rect{asked.left(), asked.top(), asked.right() + 1, asked.bottom() + 1},
+                                             m_layout.dZoom));
     if (IsRectEmpty(*g_pDirtyRect))
         InvalidateClient();
     QPainter painter(this);
+    // The strips right of and below the frame (less than a logical pixel wide) stay black.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF frame(0, 0, g_pStage->GetFrame().width() / ratio, g_pStage->GetFrame().height() / ratio);
+    if (!frame.contains(QRectF(asked))) {
+        painter.fillRect(QRectF(frame.right(), 0, width() - frame.right(), height()), Qt::black);
+        painter.fillRect(QRectF(0, frame.bottom(), width(), height() - frame.bottom()), Qt::black);
+    }
     g_pStage->Present(&painter);
     *g_pDirtyRect = Rect{};
 }
 
 void CGameView::CreateStage()
 {
+    UpdateLayout();
     InvalidateClient();
     const bool bPracticeWall = g_pGameState->GetMode() == ModePractice;
     {
         const WaitCursor wait;
-        m_doc.CreateStage(width(), height(), bPracticeWall);
+        m_doc.CreateStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall,
+                          m_layout.dScale);
     }
     InvalidateClient();
     UpdateDirty();
@@ -143,7 +168,8 @@ void CGameView::SetUpGallery()
     g_pBoothList->DeleteAll();
     g_pSpriteList->DeleteAll();
 
-    *g_pScreenSize = Size{width(), height()};
+    UpdateLayout();
+    *g_pScreenSize = m_layout.logical;
     BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
 
     // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).
@@ -177,7 +203,8 @@ void CGameView::WriteMessagePane(const char* pszPractice)
 void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    *g_pScreenSize = Size{width(), height()};
+    UpdateLayout();
+    *g_pScreenSize = m_layout.logical;
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();
@@ -267,8 +294,9 @@ void CGameView::StopTimer()
 
 void CGameView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    const QPoint pos = pEvent->position().toPoint();
-    OnMouseMove(pos.x(), pos.y());
+    // The game aims in logical pixels.
+    const QPointF pos = pEvent->position() / m_layout.dZoom;
+    OnMouseMove(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
 void CGameView::OnMouseMove(int x, int y)

@@ -3,6 +3,7 @@
 // the repaint of the dirty rectangle.
 #pragma once
 
+#include "graphics/StageLayout.h"
 #include "platform/Rect.h"
 
 #include <QWidget>
@@ -81,6 +82,8 @@ public:
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
+    // The zoom, scale and logical size chosen for the view's size.
+    const StageLayout& GetLayout() const { return m_layout; }
 
 signals:
     // The sound bank was switched on or off by the Sound command.
@@ -108,6 +111,7 @@ private:
     // After a modal dialog of the game's own: the window active again and the timer running.
     void ResumeAfterDialog();
     void WriteMessagePane(const char* pszPractice);
+    void UpdateLayout();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
@@ -124,4 +128,5 @@ private:
     std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
+    StageLayout m_layout;
 };

@@ -36,17 +36,16 @@ void ComposeBoardPicture(CSprite& board, const BoardLines& lines)
 {
     // The text goes onto a black canvas of the board's size first; black is transparent in the
     // merge, so only text pixels reach the board.
-    CSprite canvasSprite(kBitmapBoard, 0, 0, 0);
-    QImage& canvas = canvasSprite.Image();
-    FillRect(canvas, Rect{0, 0, canvas.width(), canvas.height()}, qRgb(0, 0, 0));
+    CSprite canvas(kBitmapBoard, 0, 0, 0);
+    canvas.PaintFill(Rect{0, 0, canvas.GetWidth(), canvas.GetHeight()}, qRgb(0, 0, 0));
     const QRgb title = qRgb(0, 0, 0) | lines.nTitleColour;
     if (!lines.strBottom.empty())
-        DrawBoardText(canvas, kBoardBottomRect, lines.strBottom, title, BoardTextLayout::SingleLine);
-    DrawBoardText(canvas, kBoardTitleRect, lines.strTitle, title, BoardTextLayout::SingleLine);
-    DrawBoardText(canvas, kBoardBodyRect, lines.strBody, qRgb(0, 0, 0) | lines.nBodyColour,
-                  BoardTextLayout::Wrapped);
+        canvas.PaintText(kBoardBottomRect, lines.strBottom, title, BoardTextLayout::SingleLine);
+    canvas.PaintText(kBoardTitleRect, lines.strTitle, title, BoardTextLayout::SingleLine);
+    canvas.PaintText(kBoardBodyRect, lines.strBody, qRgb(0, 0, 0) | lines.nBodyColour,
+                     BoardTextLayout::Wrapped);
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.
     board.SetBitmap(kBitmapBoard);
-    BlitTransparent(board.Image(), canvas, 0, 0);
+    board.PaintSprite(canvas);
 }

@@ -9,7 +9,7 @@ patterns=(
   "\b(CSprite|SetBitmap|SetStockBitmap|LoadGamePalette|FindBitmapResource|AddPrize|CPlayer)[ a-z]*\($bitmap[,)]"
   "\b(GetBitmapId|GetStockBitmap|GetMarkerBitmap)\(\), $bitmap\)"
   "\bCShot[ a-z]*\([^)]*, $bitmap\)"
-  "\b(Play|PlaySound)\([0-9]+\)"
+  "(->Play|[Bb]ank\.Play|\bPlaySound)\([0-9]+\)"
   "\b(Command|FindAction)\([0-9]+"
   "\b(ShowHelp|ShowHelpFile|ShowContext)\(.*[(, ][0-9]+\)"
 )

@@ -27,7 +27,6 @@ class CSettingsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxNameLength = 10;
     static constexpr int kPlayerCount = 4;
     // The tab pictures of players 1 to 4.
     static constexpr unsigned kTabBitmaps[kPlayerCount] = {kBitmapTabPlayer1, kBitmapTabPlayer2,

@@ -5,6 +5,8 @@ target_sources(zorbelo_ui PRIVATE
   dialogs/DialogUnits.h
   dialogs/HelpViewer.cpp
   dialogs/HelpViewer.h
+  dialogs/NameValidator.cpp
+  dialogs/NameValidator.h
   dialogs/PictureButton.cpp
   dialogs/PictureButton.h
   dialogs/SettingsDlg.cpp

@@ -6,6 +6,7 @@ target_sources(zorbelo_graphics PRIVATE
   graphics/Globals.cpp
   graphics/Gun.cpp
   graphics/Palette.cpp
+  graphics/PrizeShade.cpp
   graphics/ScaledPicture.cpp
   graphics/Scenery.cpp
   graphics/Sprite.cpp

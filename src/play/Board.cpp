@@ -32,6 +32,11 @@ unsigned BoardTextColour(int nMarkerBitmap)
     return kOtherColour;
 }
 
+std::string IsolatedName(const std::string& strName)
+{
+    return "\u2068" + strName + "\u2069";
+}
+
 void ComposeBoardPicture(CSprite& board, const BoardLines& lines)
 {
     // The text goes onto a black canvas of the board's size first; black is transparent in the

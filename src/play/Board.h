@@ -15,8 +15,12 @@ constexpr Rect kBoardBottomRect{48, 110, 176, 135};
 // The text colour (0xRRGGBB) of the player with this marker bitmap.
 unsigned BoardTextColour(int nMarkerBitmap);
 
-// What a board shows: the result or welcome line, the player's name and goal (two lines), and
-// the tally line (empty for none), with their text colours (0xRRGGBB).
+// A player's name as the board draws it: between a first-strong isolate and its pop, so that no
+// direction mark or override in the name turns the text around it.
+std::string IsolatedName(const std::string& strName);
+
+// What a board shows, as drawn (names isolated): the result or welcome line, the player's name and
+// goal (two lines), and the tally line (empty for none), with their text colours (0xRRGGBB).
 struct BoardLines {
     std::string strTitle;
     std::string strBody;

@@ -431,9 +431,12 @@ void CGameState::ComposeBoard()
     BoardLines lines;
     if (m_nMode == ModeLost) {
         lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
-        lines.strTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
-        if (pLast != m_pPlayer)
-            lines.strTitle = pLast->GetName() + " Loses!";
+        m_strBoardTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
+        lines.strTitle = m_strBoardTitle;
+        if (pLast != m_pPlayer) {
+            m_strBoardTitle = pLast->GetName() + " Loses!";
+            lines.strTitle = IsolatedName(pLast->GetName()) + " Loses!";
+        }
         if (pLast->m_nTickets == 0) {
             lines.strBottom =
                 std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
@@ -443,12 +446,16 @@ void CGameState::ComposeBoard()
         }
     } else if (m_nMode == ModeWon) {
         lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
-        lines.strTitle = "You WIN!";
-        if (pLast != m_pPlayer)
-            lines.strTitle = pLast->GetName() + " Wins!";
+        m_strBoardTitle = "You WIN!";
+        lines.strTitle = m_strBoardTitle;
+        if (pLast != m_pPlayer) {
+            m_strBoardTitle = pLast->GetName() + " Wins!";
+            lines.strTitle = IsolatedName(pLast->GetName()) + " Wins!";
+        }
     } else {
         lines.nTitleColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
-        lines.strTitle = "Welcome";
+        m_strBoardTitle = "Welcome";
+        lines.strTitle = m_strBoardTitle;
         lines.strBottom = "Prizes / Score";
     }
     m_pLastPlayer = m_pPlayer;
@@ -467,14 +474,11 @@ void CGameState::ComposeBoard()
         strGoal = kGameOverGoal;
     }
     // With no name to show (or at game over) the goal still stands on the second line.
-    if (!player.GetName().empty() && player.m_nTickets != 0)
-        lines.strBody = player.GetName() + "\n" + strGoal;
-    else
-        lines.strBody = "\n" + strGoal;
+    const bool bNamed = !player.GetName().empty() && player.m_nTickets != 0;
+    m_strBoardBody = (bNamed ? player.GetName() : std::string()) + "\n" + strGoal;
+    lines.strBody = (bNamed ? IsolatedName(player.GetName()) : std::string()) + "\n" + strGoal;
     m_strGoal = strGoal;
+    m_strBoardBottom = lines.strBottom;
 
     ComposeBoardPicture(*m_pBoardSprite, lines);
-    m_strBoardTitle = lines.strTitle;
-    m_strBoardBody = lines.strBody;
-    m_strBoardBottom = lines.strBottom;
 }

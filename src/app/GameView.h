@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class CSprite;
 
 class CGameDoc;
 
@@ -57,6 +60,7 @@ public:
     void OnPracticeCorks();
     void OnPracticeBBs();
     void OnSound();
+    void OnShowSight();
     void OnHelpContents();
     void OnHowToPlay();
     void OnOtherGames();
@@ -78,6 +82,12 @@ public:
     // How many game ticks the view has run, from either the timer or the mouse.
     std::uint64_t GetTicksRun() const { return m_nTicksRun; }
 
+    // The sight marks where the next shot would land; on unless the player turns it off.
+    bool IsSightShown() const { return m_bSightShown; }
+    void SetSightShown(bool bShown);
+    // The sight's sprite, linked into g_pSpriteList while it is shown; null before it first was.
+    const CSprite* GetSight() const { return m_pSight.get(); }
+
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
@@ -88,6 +98,8 @@ public:
 signals:
     // The sound bank was switched on or off by the Sound command.
     void soundToggled(bool bOn);
+    // The sight was shown or hidden.
+    void sightToggled(bool bShown);
     // The document's title, for the caption.
     void documentTitleChanged(const QString& strTitle);
 
@@ -111,6 +123,10 @@ private:
     // After a modal dialog of the game's own: the window active again and the timer running.
     void ResumeAfterDialog();
     void WriteMessagePane(const char* pszPractice);
+    // The ammunition a click fires now, or false when a click fires nothing.
+    bool AmmunitionNow(int& nAmmo) const;
+    // Shows the sight where the next shot lands, or takes it away where no shot can be fired.
+    void UpdateSight();
     void UpdateLayout();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
@@ -128,5 +144,7 @@ private:
     std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
+    bool m_bSightShown = true;
+    std::unique_ptr<CSprite> m_pSight;
     StageLayout m_layout;
 };

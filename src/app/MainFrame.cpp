@@ -3,6 +3,7 @@
 
 #include "app/GameView.h"
 #include "app/MenuCommands.h"
+#include "play/CounterPanes.h"
 
 #include <QAction>
 #include <QEvent>
@@ -30,14 +31,14 @@ struct MenuRow {
 
 constexpr const char* kNewGamePrompt = "Start New Game";
 
-const std::array<MenuRow, 23> kMenu{{
+const std::array<MenuRow, 24> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
     {MenuRow::Item, "Buy &One Ticket", ID_BUY_ONE_TICKET, kNewGamePrompt, &CGameView::OnBuyOneTicket},
     {MenuRow::Item, "Buy &Five Tickets", ID_BUY_FIVE_TICKETS, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
     {MenuRow::Item, "Buy &Ten Tickets", ID_BUY_TEN_TICKETS, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    // The prompt is shown as it is written, both ampersands included.
-    {MenuRow::Item, "&Game Settings", ID_GAME_SETTINGS, "Game && Player Settings", &CGameView::OnGameSettings},
+    // A prompt is shown as it is written: one ampersand here is one on screen.
+    {MenuRow::Item, "&Game Settings", ID_GAME_SETTINGS, "Game & Player Settings", &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
     {MenuRow::Item, "Buckshot", ID_PRACTICE_BUCKSHOT, "Practice", &CGameView::OnPracticeBuckshot},
@@ -46,6 +47,7 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Sound", ID_SOUND, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Item, "Show &Sight", ID_SHOW_SIGHT, "Show where the next shot lands", &CGameView::OnShowSight},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Exit", ID_APP_EXIT, "Quit the game", nullptr},
     {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
@@ -57,20 +59,10 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::Item, "&About Zorbelo", ID_ABOUT, "About Zorbelo", &CGameView::OnAbout},
 }};
 
-// The counter panes with the texts they start with; each keeps the width of that text.
-struct PaneRow {
-    unsigned nId;
-    const char* pszInitial;
-};
-constexpr std::array<PaneRow, 4> kPanes{{
-    {ID_INDICATOR_HITS, "Hits: 0     "},
-    {ID_INDICATOR_AMMO, "Ammo: 0     "},
-    {ID_INDICATOR_TICKETS, "Tickets: 0     "},
-    {ID_INDICATOR_SCORE, "Score: 0          "},
-}};
-
-// What the message pane shows once a menu has closed.
-constexpr const char* kIdleMessage = " ";
+// The counter panes, left to right; each is as wide as its widest text.
+constexpr std::array<unsigned, 4> kPanes{ID_INDICATOR_HITS, ID_INDICATOR_AMMO, ID_INDICATOR_TICKETS,
+                                         ID_INDICATOR_SCORE};
+constexpr int kWidestPaneValue = 9999999;
 
 }  // namespace
 
@@ -101,8 +93,9 @@ void CMainFrame::CreateMenus()
         case MenuRow::Popup:
             pPopup = menuBar()->addMenu(QString::fromUtf8(row.pszText));
             pOuter = nullptr;
-            // As the status bar always has: once a menu closes, the prompt gives way to a blank.
-            connect(pPopup, &QMenu::aboutToHide, this, [this] { SetMessage(kIdleMessage); });
+            // Once a menu closes its prompt gives way to the game's own text (the goal of the
+            // turn, "Practice", ...): during a turn that pane is the only place the goal shows.
+            connect(pPopup, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
             break;
         case MenuRow::SubPopup:
             pOuter = pPopup;
@@ -134,6 +127,10 @@ void CMainFrame::CreateMenus()
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
     connect(m_pView, &CGameView::soundToggled, m_pSoundAction, &QAction::setChecked);
+    m_pSightAction = FindAction(ID_SHOW_SIGHT);
+    m_pSightAction->setCheckable(true);
+    m_pSightAction->setChecked(m_pView->IsSightShown());
+    connect(m_pView, &CGameView::sightToggled, m_pSightAction, &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -141,12 +138,14 @@ void CMainFrame::CreateStatusBar()
     m_pMessagePane = new QLabel(this);
     m_pMessagePane->setMinimumWidth(1);
     statusBar()->addWidget(m_pMessagePane, 1);
-    for (const PaneRow& row : kPanes) {
-        auto* pPane = new QLabel(QString::fromUtf8(row.pszInitial), this);
+    for (const unsigned nId : kPanes) {
+        // The game's own format from the first frame on, so a pane never changes its shape.
+        auto* pPane = new QLabel(QString::fromStdString(CounterPaneText(nId, 0)), this);
         pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
+        const QString strWidest = QString::fromStdString(CounterPaneText(nId, kWidestPaneValue));
+        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(strWidest) + 12);
         statusBar()->addPermanentWidget(pPane);
-        m_panes[row.nId] = pPane;
+        m_panes[nId] = pPane;
     }
 }
 

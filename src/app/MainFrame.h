@@ -26,6 +26,8 @@ public:
     CGameView* GetView() const { return m_pView; }
     // The check-marked Sound item of the Options menu.
     QAction* GetSoundAction() const { return m_pSoundAction; }
+    // The check-marked Show Sight item of the Options menu.
+    QAction* GetSightAction() const { return m_pSightAction; }
     // The action of a menu command id (a MenuCommand), or null.
     QAction* FindAction(int nCommandId) const;
 
@@ -47,6 +49,7 @@ private:
 
     CGameView* m_pView = nullptr;
     QAction* m_pSoundAction = nullptr;
+    QAction* m_pSightAction = nullptr;
     QLabel* m_pMessagePane = nullptr;
     std::map<unsigned, QLabel*> m_panes;
     std::map<int, QAction*> m_actions;

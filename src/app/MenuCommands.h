@@ -13,6 +13,7 @@ enum MenuCommand : int {
     ID_HELP_CONTENTS = 32803,
     ID_HOW_TO_PLAY = 32804,
     ID_ABOUT = 32805,
+    ID_SHOW_SIGHT = 32806,
     ID_OTHER_GAMES = 32810,
     ID_APP_EXIT = 57665,
 };

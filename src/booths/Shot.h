@@ -3,17 +3,29 @@
 
 #include "booths/Booth.h"
 
+class CGun;
 class CSprite;
 
 class CShot : public CBooth {
 public:
+    static constexpr int kFlightSteps = 8;
+
+    // A shot as the gun would fire it now: where it starts, its step per tick, its picture.
+    struct Aim {
+        Point ptStart;
+        Point ptStep;
+        unsigned nBitmapId = 0;
+    };
+    // For ammunition 0 Buckshot, 1 Corks, 2 BB's (anything else fires Corks).
+    static Aim AimOf(const CGun& gun, int nAmmunition);
+    // Where a shot so aimed lands: its impact picture's rectangle after the last step.
+    static Rect LandingOf(const Aim& aim);
+
     // The sprite (transparent) is placed at the start point and linked into g_pSpriteList.
     CShot(int x, int y, int dx, int dy, unsigned nBitmapId);
+    explicit CShot(const Aim& aim);
     // Unlinks the sprite from g_pSpriteList and deletes it.
     ~CShot() override;
-
-    // The picture in flight of an ammunition (0 Buckshot, 1 Corks, 2 BB's).
-    static unsigned FlightBitmap(int nAmmunition);
 
     // The most shots in flight at once: a click beyond it fires nothing, so a flood of clicks can
     // neither pile up work for the tick nor spend a turn's shots unseen.

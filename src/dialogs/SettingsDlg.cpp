@@ -76,7 +76,7 @@ constexpr GameBoxSpec kGameBoxes[kGameCount] = {
     {"Flags Of The World", {125, 165, 85, 10}, BOOTH_FLAGS},
     {"Clowning Around", {125, 180, 85, 10}, BOOTH_CLOWNS},
     {"Rocket To The Stars", {125, 195, 85, 10}, BOOTH_ROCKET},
-    {"Ballon Festival", {125, 211, 85, 10}, BOOTH_BALLOONS},
+    {"Balloon Festival", {125, 211, 85, 10}, BOOTH_BALLOONS},
 };
 
 // Room kept between a control and the edge of what holds it, in dialog units.

@@ -14,6 +14,7 @@
 #include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/Board.h"
+#include "play/CounterPanes.h"
 #include "play/Goals.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -31,11 +32,6 @@ constexpr int kBoardMargin = 5;
 
 constexpr const char* kMessageReady = "Right button to start, left to shoot.";
 constexpr const char* kMessageGameOver = "Try again.";
-
-constexpr const char* kHitsPrefix = "Hits : ";
-constexpr const char* kAmmoPrefix = "Ammo : ";
-constexpr const char* kTicketsPrefix = "Tickets : ";
-constexpr const char* kScorePrefix = "Score : ";
 
 // How one report of the turn's booth is counted.
 enum class Rule {
@@ -110,10 +106,10 @@ int CGameState::SkillEntry() const
     return m_pPlayer != nullptr ? m_pPlayer->GetGameSkill(m_nGame) : 0;
 }
 
-void CGameState::SetPaneValue(unsigned nPaneId, const char* pszPrefix, int nValue)
+void CGameState::SetPaneValue(unsigned nPaneId, int nValue)
 {
     if (g_pStatusBar != nullptr)
-        g_pStatusBar->SetPaneText(nPaneId, std::string(pszPrefix) + std::to_string(nValue));
+        g_pStatusBar->SetPaneText(nPaneId, CounterPaneText(nPaneId, nValue));
 }
 
 void CGameState::SetMessage(const std::string& strText) const
@@ -124,10 +120,10 @@ void CGameState::SetMessage(const std::string& strText) const
 
 void CGameState::WriteCounterPanes()
 {
-    SetPaneValue(ID_INDICATOR_HITS, kHitsPrefix, m_nHits);
-    SetPaneValue(ID_INDICATOR_AMMO, kAmmoPrefix, m_nAmmo);
-    SetPaneValue(ID_INDICATOR_TICKETS, kTicketsPrefix, m_pPlayer ? m_pPlayer->m_nTickets : 0);
-    SetPaneValue(ID_INDICATOR_SCORE, kScorePrefix, m_pPlayer ? m_pPlayer->m_nScore : 0);
+    SetPaneValue(ID_INDICATOR_HITS, m_nHits);
+    SetPaneValue(ID_INDICATOR_AMMO, m_nAmmo);
+    SetPaneValue(ID_INDICATOR_TICKETS, m_pPlayer ? m_pPlayer->m_nTickets : 0);
+    SetPaneValue(ID_INDICATOR_SCORE, m_pPlayer ? m_pPlayer->m_nScore : 0);
 }
 
 bool CGameState::UseShot()
@@ -137,7 +133,7 @@ bool CGameState::UseShot()
     const bool bPaid = m_nAmmo != 0;
     if (bPaid)
         --m_nAmmo;
-    SetPaneValue(ID_INDICATOR_AMMO, kAmmoPrefix, m_nAmmo);
+    SetPaneValue(ID_INDICATOR_AMMO, m_nAmmo);
     return bPaid;
 }
 
@@ -202,7 +198,7 @@ int CGameState::ReportHit(int nValue, unsigned nShotTurn)
         break;
     }
     if (m_nHits != nHitsBefore)
-        SetPaneValue(ID_INDICATOR_HITS, kHitsPrefix, m_nHits);
+        SetPaneValue(ID_INDICATOR_HITS, m_nHits);
     return nResult;
 }
 
@@ -218,6 +214,17 @@ int CGameState::PaidShotsInFlight() const
             ++nCount;
     });
     return nCount;
+}
+
+void CGameState::ReturnShotsInFlight()
+{
+    if (m_nMode != ModePlaying)
+        return;
+    const int nShots = PaidShotsInFlight();
+    if (nShots == 0)
+        return;
+    m_nAmmo += nShots;
+    SetPaneValue(ID_INDICATOR_AMMO, m_nAmmo);
 }
 
 int CGameState::Evaluate()
@@ -300,6 +307,9 @@ void CGameState::NextTurn(int nTickets)
     ComposeBoard();
     ShowBoard(false);
     m_nMode = ModeReady;
+    // A new game's first board comes with its counters: the player's tickets, no score yet.
+    if (nTickets != 0)
+        WriteCounterPanes();
 }
 
 void CGameState::NewGame(int nTickets)

@@ -62,12 +62,12 @@ constexpr Range kNone{0, 0};
 
 constexpr std::array<GameGoals, kGameCount> kGoals{{
     {BOOTH_BALLOONS,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Pop %N[ Ballon in | Ballons in ]%S shots."},
-       {{3, 7}, Shots::HalfMore, kNone, "Pop %N Ballons in %S shots."},
-       {{3, 7}, Shots::Same, kNone, "Pop %N Ballons in %N shots."},
-       {{3, 7}, Shots::HalfPlusOne, kNone, "Pop %N Ballons in %S shots."}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, "Pop %N[ Balloon in | Balloons in ]%S shots."},
+       {{3, 7}, Shots::HalfMore, kNone, "Pop %N Balloons in %S shots."},
+       {{3, 7}, Shots::Same, kNone, "Pop %N Balloons in %N shots."},
+       {{3, 7}, Shots::HalfPlusOne, kNone, "Pop %N Balloons in %S shots."}}},
      true,
-     {{3, 7}, Shots::Same, kNone, "Pop the same color Ballon %N times in a row."}},
+     {{3, 7}, Shots::Same, kNone, "Pop the same color Balloon %N times in a row."}},
     {BOOTH_FLAGS,
      {{{{1, 1}, Shots::Drawn, {7, 3}, "Hit %N[ Flag in | Flags in ]%S shots."},
        {{3, 7}, Shots::HalfMore, kNone, "Hit %N Flags in %S shots."},

@@ -1,5 +1,6 @@
 target_sources(zorbelo_game PRIVATE
   play/Board.cpp
+  play/CounterPanes.cpp
   play/FrameTick.cpp
   play/GameState.cpp
   play/Goals.cpp

@@ -120,6 +120,7 @@ constexpr Expected kBitmaps[] = {
     {kBitmapTabPlayer2, 32, 32},
     {kBitmapTabPlayer3, 32, 32},
     {kBitmapTabPlayer4, 32, 32},
+    {kBitmapSight, 17, 17},
 };
 
 constexpr int kHeaderSize = 40;
@@ -206,7 +207,7 @@ TEST(BitmapResources, EveryBitmapOfTheGameIsAnUncompressedEightBitPictureOfItsSi
 TEST(BitmapResources, IdsTheGameNeverLoadsHaveNoBitmap)
 {
     for (unsigned nId : {0u, 131u, 134u, kBitmapTitle + 1, kBitmapPalette - 1, kBitmapBallGreen + 1,
-                         kBitmapTabPlayer4 + 1, 1000u}) {
+                         kBitmapSight + 1, 1000u}) {
         SCOPED_TRACE(Name(nId));
         EXPECT_FALSE(FindBitmapResource(nId));
     }

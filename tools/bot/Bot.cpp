@@ -17,6 +17,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/GameState.h"
 #include "play/Player.h"
@@ -539,15 +540,15 @@ CBot::Aiming CBot::Choose(const Percept& p, std::int64_t nFireTime)
 // a hit it wobbles and then swims off whichever way chance says: the bot waits to see.
 CBot::Aiming CBot::ChooseDuck(const Percept& p, int nLead)
 {
-    const Seen* pDuck = FindSprite(p, 145, 148);
-    if (pDuck == nullptr || pDuck->nBitmap >= 147)
+    const Seen* pDuck = FindSprite(p, kBitmapDuckLeft, kBitmapDuckWobbleB);
+    if (pDuck == nullptr || pDuck->nBitmap >= kBitmapDuckWobbleA)
         return {};
     const Point o = BoothOrigin(BOOTH_DUCK);
     const int nWidth = pDuck->rect.Width();
     const int nStep = nWidth / 4;
     const int nLeftEnd = o.x, nRightEnd = o.x + 205 - nWidth;
     int x = pDuck->rect.left;
-    bool bRight = pDuck->nBitmap == 146;
+    bool bRight = pDuck->nBitmap == kBitmapDuckRight;
     for (int i = 0; i < nLead; ++i) {
         if (bRight) {
             if (x + nStep < nRightEnd) x += nStep; else { x = nRightEnd; bRight = false; }
@@ -571,7 +572,7 @@ CBot::Aiming CBot::ChooseBalls(const Percept& p, int nLead)
     Aiming best;
     int nBestMargin = 0;
     std::vector<int> predicted;
-    for (unsigned id : {149u, 150u, 151u}) {
+    for (unsigned id : {kBitmapBallRed, kBitmapBallBlue, kBitmapBallGreen}) {
         const Seen* pNow = FindSprite(p, id, id);
         const Seen* pThen = FindSprite(*pBefore, id, id);
         if (pNow == nullptr || pThen == nullptr)
@@ -604,7 +605,7 @@ CBot::Aiming CBot::ChooseBalls(const Percept& p, int nLead)
 CBot::Aiming CBot::ChooseRace(const Percept& p, std::uint64_t nLandFrame)
 {
     const Point o = BoothOrigin(BOOTH_RACE);
-    const unsigned kRacers[] = {155, 153, 154};
+    const unsigned kRacers[] = {kBitmapRacerHorse, kBitmapRacerCar, kBitmapRacerBike};
     bool bRacing = false;
     for (unsigned id : kRacers) {
         const Seen* s = FindSprite(p, id, id);
@@ -631,7 +632,7 @@ CBot::Aiming CBot::ChooseRace(const Percept& p, std::uint64_t nLandFrame)
 // shots still flying. A popped rocket takes no shot until it is whole again at the foot.
 CBot::Aiming CBot::ChooseRocket(const Percept& p, int nLead, std::uint64_t nLandFrame)
 {
-    const Seen* pRocket = FindSprite(p, 156, 156);
+    const Seen* pRocket = FindSprite(p, kBitmapRocket, kBitmapRocket);
     if (pRocket == nullptr)
         return {};
     const Point o = BoothOrigin(BOOTH_ROCKET);
@@ -713,11 +714,11 @@ CBot::Aiming CBot::ChooseBalloons(const Percept& p, int nLead)
 // a hit the lamps flicker, and the bot waits until one holds.
 CBot::Aiming CBot::ChooseLight(const Percept& p, int nLead)
 {
-    const Seen* pLight = FindSprite(p, 177, 180);
+    const Seen* pLight = FindSprite(p, kBitmapLightDark, kBitmapLightGreen);
     const Percept* pBefore = Before(p);
     if (pLight == nullptr || pBefore == nullptr)
         return {};
-    const Seen* pThen = FindSprite(*pBefore, 177, 180);
+    const Seen* pThen = FindSprite(*pBefore, kBitmapLightDark, kBitmapLightGreen);
     if (pThen == nullptr)
         return {};
     // How long the lamp has been lit, and how long the one before it held.
@@ -728,7 +729,7 @@ CBot::Aiming CBot::ChooseLight(const Percept& p, int nLead)
         const Percept* q = Before(p, k);
         if (q == nullptr)
             break;
-        const Seen* s = FindSprite(*q, 177, 180);
+        const Seen* s = FindSprite(*q, kBitmapLightDark, kBitmapLightGreen);
         if (s == nullptr)
             break;
         if (nPreviousLamp == 0) {
@@ -746,7 +747,7 @@ CBot::Aiming CBot::ChooseLight(const Percept& p, int nLead)
     const unsigned nWanted = bSame && m_nLockedColour != 0 ? static_cast<unsigned>(m_nLockedColour) : 179u;
     // A lamp that follows one that held (or the dark one, which always lasts a single tick) is
     // not a flicker.
-    const bool bFresh = nPreviousLamp != 0 && nAge <= (m_bFiring ? 12 : 3) && (nPrevious >= 2 || nPreviousLamp == 177);
+    const bool bFresh = nPreviousLamp != 0 && nAge <= (m_bFiring ? 12 : 3) && (nPrevious >= 2 || nPreviousLamp == kBitmapLightDark);
     const Point o = BoothOrigin(BOOTH_LIGHT);
     const int dx = pLight->rect.left - pThen->rect.left;
     const int dy = pLight->rect.top - pThen->rect.top;
@@ -763,7 +764,7 @@ CBot::Aiming CBot::ChooseLight(const Percept& p, int nLead)
     }
     // The sight waits on one lamp, the hand still, and the shot goes the moment that lamp lights.
     const int nLampTop[] = {8, 25, 41};
-    const Point pt{x + 10, y + nLampTop[nWanted - 178] + 4};
+    const Point pt{x + 10, y + nLampTop[nWanted - kBitmapLightRed] + 4};
     const bool bFire = bFresh && pLight->nBitmap == nWanted;
     Aiming aiming{true, pt, static_cast<int>(nWanted), true, static_cast<int>(nWanted)};
     aiming.bFire = bFire;
@@ -825,7 +826,7 @@ CBot::Aiming CBot::ChooseClowns(const Percept& p)
 {
     for (std::size_t i = 0; i < p.clowns.size(); ++i) {
         const Seen& c = p.clowns[i];
-        if (c.nBitmap != CClownBooth::CLOWN_STANDING)
+        if (c.nBitmap != kBitmapClownStanding)
             continue;
         const int nId = c.rect.left * 1000 + c.rect.top;
         bool bTaken = false;
@@ -846,7 +847,7 @@ BotScore PlayBotTurns(int nGame, int nSkill, const BotClock& clock, int nTurns, 
     CGameDoc doc(nSeed);
     g_pSoundBank->Enable(false);
     {
-        CMainFrame frame;
+        CMainFrame frame(doc);
         std::int64_t nNow = 0;
         CGameView& view = *frame.GetView();
         view.SetTimeSource([&nNow] { return nNow; });

@@ -23,40 +23,34 @@
 #include <time.h>
 
 ViewWorld::ViewWorld(int nWidth, int nHeight, unsigned nSeed)
-    : m_nWidth(nWidth), m_nHeight(nHeight), m_pDoc(std::make_unique<CGameDoc>(nSeed)),
-      m_pView(std::make_unique<CGameView>())
+    : m_pDoc(std::make_unique<CGameDoc>(nSeed)), m_pFrame(std::make_unique<CMainFrame>(*m_pDoc))
 {
-    m_pView->SetTimeSource([this] { return m_nNowMs; });
-    m_pView->resize(nWidth, nHeight);
-    m_pView->show();
+    View().SetTimeSource([this] { return m_nNowMs; });
+    m_pFrame->resize(nWidth, nHeight);
+    m_pFrame->show();
     QApplication::processEvents();
-    m_pView->OnInitialUpdate();  // the stage and the gallery
+    // The view gets the client size asked for, whatever the menu and status bars take.
+    m_pFrame->resize(m_pFrame->size() + (QSize(nWidth, nHeight) - View().size()));
+    QApplication::processEvents();
+    View().OnInitialUpdate();  // the stage and the gallery
     QTimer::singleShot(0, [] {
         if (QWidget* pSplash = QApplication::activeModalWidget())
             pSplash->close();
     });
-    m_pView->OnInitialUpdate();  // the splash, closed at once
+    View().OnInitialUpdate();  // the splash, closed at once
     QApplication::processEvents();
 }
 
-void ViewWorld::Tick()
+CGameView& ViewWorld::View()
 {
-    m_nNowMs += m_pView->GetFrameMs();
-    m_pView->OnTimer();
+    return *m_pFrame->GetView();
 }
 
-// The view (and its timer) goes before the world it draws.
+// The frame (with the view and its timer) goes before the world it draws.
 ViewWorld::~ViewWorld()
 {
-    m_pView.reset();
+    m_pFrame.reset();
     m_pDoc.reset();
-}
-
-long long ViewWorld::LastCopyArea() const
-{
-    if (g_pStage == nullptr)
-        return 0;
-    return g_pStage->GetLastCopy().Area();
 }
 
 MemcpyFloor::MemcpyFloor(std::size_t nCapacity)
@@ -159,7 +153,7 @@ int ChildResident4K(int argc, char** argv)
 {
     QApplication app(argc, argv);
     CGameDoc doc(1);
-    CMainFrame frame;
+    CMainFrame frame(doc);
     frame.resize(3840, 2160);
     frame.show();
     QApplication::processEvents();

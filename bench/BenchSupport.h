@@ -12,6 +12,7 @@
 
 class CGameDoc;
 class CGameView;
+class CMainFrame;
 
 // CPU seconds of this process, all its threads (Qt's paint helpers included), plus those of its
 // children that have ended. On a machine shared with other builds CPU time stays put where wall
@@ -44,7 +45,8 @@ void MeasureAgainstFloor(benchmark::State& state, Figure&& figure, Floor&& floor
     state.counters["ratio"] = benchmark::Counter(dFloor > 0.0 ? dFigure / dFloor : 0.0);
 }
 
-// The game's world and a real, shown view of the given client size after both start-up passes
+// The game's world and a real, shown main frame whose view has the given client size, after both
+// start-up passes
 // (the splash closed at once), on a clock the benchmark moves. Every repaint goes through the
 // view's paint into its backing store.
 class ViewWorld {
@@ -52,20 +54,12 @@ public:
     ViewWorld(int nWidth, int nHeight, unsigned nSeed = 1);
     ~ViewWorld();
 
-    CGameView& View() { return *m_pView; }
-    // One period of the frame timer goes by, ending in its tick and repaint.
-    void Tick();
-    int Width() const { return m_nWidth; }
-    int Height() const { return m_nHeight; }
-    // Pixels the last paint copied to the window.
-    long long LastCopyArea() const;
+    CGameView& View();
 
 private:
-    int m_nWidth;
-    int m_nHeight;
     std::int64_t m_nNowMs = 0;  // the view's clock: the benchmark moves it
     std::unique_ptr<CGameDoc> m_pDoc;
-    std::unique_ptr<CGameView> m_pView;
+    std::unique_ptr<CMainFrame> m_pFrame;  // holds the view: the game needs its status bar
 };
 
 // Copies n bytes between two buffers of at least nCapacity bytes: the floor of every copy.

@@ -1,4 +1,4 @@
-// The figures of a frame: a frame of play (also zoomed), a prize show at game over and the
+// The figures of a frame: a frame of play (at zoom 1, 2 and 4), a prize show at game over and the
 // rebuild, each beside its floor measured in the same run.
 #include "BenchSupport.h"
 
@@ -19,14 +19,57 @@ namespace {
 // Ticks before timing starts, so the booths and a prize show are well under way.
 constexpr int kWarmTicks = 200;
 
-// One frame of play (the tick, the paint, Present, the copy to the window's backing store),
-// against a memcpy of the area that frame copied.
+// The world with its gallery on a stage of w x h logical pixels at scale S, without a window: the
+// real view chooses its own zoom for its size, so the figures at a given zoom are taken here. The
+// frame goes through a painter into a picture of the window's size, as into a backing store.
+class StageWorld {
+public:
+    StageWorld(int w, int h, double dScale) : m_doc(1)
+    {
+        *g_pScreenSize = Size{w, h};
+        BuildGallery(w, h);
+        m_doc.CreateStage(w, h, true, dScale);
+        m_window = QImage(g_pStage->GetFrame().size(), QImage::Format_RGB32);
+        Repaint();
+    }
+    int Width() const { return g_pScreenSize->width; }
+    int Height() const { return g_pScreenSize->height; }
+    std::size_t WindowBytes() const { return static_cast<std::size_t>(m_window.sizeInBytes()); }
+    // The whole window, as after an expose.
+    void Repaint()
+    {
+        *g_pDirtyRect = Rect{0, 0, Width(), Height()};
+        Present();
+    }
+    // One tick and the paint of what it dirtied.
+    void Tick()
+    {
+        FrameTick();
+        Present();
+    }
+    long long LastCopyArea() const { return g_pStage->GetLastCopy().Area(); }
+
+private:
+    void Present()
+    {
+        QPainter painter(&m_window);
+        g_pStage->Present(&painter);
+        g_pDirtyRect->Clear();
+    }
+
+    CGameDoc m_doc;
+    QImage m_window;
+};
+
+// A frame of play (the tick, Present, the copy to the window) against a memcpy of the area that
+// frame copied, on w x h logical pixels at scale S (the third argument, in quarters).
 void BM_FrameOfPlay(benchmark::State& state)
 {
-    ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    StageWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<double>(state.range(2)) / 4);
     for (int i = 0; i < kWarmTicks; ++i)
         world.Tick();
-    MemcpyFloor copy(static_cast<std::size_t>(world.Width()) * world.Height() * 4);
+    MemcpyFloor copy(world.WindowBytes());
     long long nArea = 0, nAreaSum = 0;
     MeasureAgainstFloor(
         state,
@@ -39,14 +82,15 @@ void BM_FrameOfPlay(benchmark::State& state)
     state.counters["copied_px"] = benchmark::Counter(static_cast<double>(nAreaSum) /
                                                      static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FrameOfPlay)->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+// 1920 x 1080 at Z = 1; 960 x 540 at Z = 2 (1920 x 1080 device pixels) and at Z = 4 (3840 x 2160).
+BENCHMARK(BM_FrameOfPlay)->Args({1920, 1080, 4})->Args({960, 540, 8})->Args({960, 540, 16})
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// A frame of the prize show at game over, 64 pictures bouncing over a 4K window, against a full
-// repaint of that window.
+// A frame of the prize show at game over, 64 pictures bouncing over a 3840 x 2160 window at Z = 1,
+// against a full repaint of that window.
 void BM_PrizeShowFrame(benchmark::State& state)
 {
-    ViewWorld world(3840, 2160);
+    StageWorld world(3840, 2160, 1);
     CPrizeShow show;  // leaves the lists before the world goes
     for (unsigned i = 0; i < 64; ++i)
         show.AddPrize(209 + i % 16);
@@ -60,63 +104,22 @@ void BM_PrizeShowFrame(benchmark::State& state)
             world.Tick();
             nAreaSum += world.LastCopyArea();
         },
-        [&] {
-            *g_pDirtyRect = Rect{0, 0, world.Width(), world.Height()};
-            world.View().repaint();
-        });
+        [&] { world.Repaint(); });
     state.counters["copied_px"] = benchmark::Counter(static_cast<double>(nAreaSum) /
                                                      static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PrizeShowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// A frame of play at zoom: a 960 x 540 gallery composed at scale S (the argument, in quarters):
-// 1920 x 1080 device pixels at 2, 3840 x 2160 at 4. The tick and Present into a picture of the
-// window's size, against a memcpy of the device pixels that frame copied.
-void BM_ZoomedFrameOfPlay(benchmark::State& state)
-{
-    const double dScale = static_cast<double>(state.range(0)) / 4;
-    constexpr int w = 960, h = 540;
-    CGameDoc world(1);
-    *g_pScreenSize = Size{w, h};
-    BuildGallery(w, h);
-    g_pStage = new CStage(w, h, true, dScale);
-    QImage window(g_pStage->GetFrame().size(), QImage::Format_RGB32);
-    auto present = [&] {
-        QPainter painter(&window);
-        g_pStage->Present(&painter);
-        g_pDirtyRect->Clear();
-    };
-    *g_pDirtyRect = Rect{0, 0, w, h};
-    present();
-    for (int i = 0; i < kWarmTicks; ++i) {
-        FrameTick();
-        present();
-    }
-    MemcpyFloor copy(static_cast<std::size_t>(window.sizeInBytes()));
-    long long nArea = 0, nAreaSum = 0;
-    MeasureAgainstFloor(
-        state,
-        [&] {
-            FrameTick();
-            present();
-            nArea = g_pStage->GetLastCopy().Area();
-            nAreaSum += nArea;
-        },
-        [&] { copy.Copy(static_cast<std::size_t>(nArea) * 4); });
-    state.counters["copied_px"] = benchmark::Counter(static_cast<double>(nAreaSum) /
-                                                     static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_ZoomedFrameOfPlay)->Arg(8)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
-
-// The rebuild, SetUpGallery, against filling the stage's two client-sized pictures once. The
+// The rebuild, SetUpGallery, of a real window of that size (at the zoom the game chooses for it:
+// 2.25 at 1920 x 1080, 4.5 at 3840 x 2160), against filling the stage's two pictures once. The
 // pictures are made beforehand: how fresh memory is mapped varies too much from run to run.
 void BM_Rebuild(benchmark::State& state)
 {
     ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    QImage frame(world.Width(), world.Height(), QImage::Format_RGB32);
-    QImage scenery(world.Width(), world.Height(), QImage::Format_RGB32);
+    const QSize device = g_pStage->GetFrame().size();
+    QImage frame(device, QImage::Format_RGB32);
+    QImage scenery(device, QImage::Format_RGB32);
     MeasureAgainstFloor(
         state, [&] { world.View().SetUpGallery(); },
         [&] {

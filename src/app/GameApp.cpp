@@ -34,7 +34,7 @@ CGameApp::~CGameApp()
 bool CGameApp::InitInstance(bool bSplash)
 {
     m_pDoc = std::make_unique<CGameDoc>(CGameDoc::SeedNow());
-    m_pFrame = std::make_unique<CMainFrame>();
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc);
     m_pFrame->resize(kStartWidth, kStartHeight);
     m_pFrame->show();
     CGameView* pView = m_pFrame->GetView();

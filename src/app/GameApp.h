@@ -9,7 +9,7 @@ class CMainFrame;
 class CGameApp {
 public:
     CGameApp();
-    virtual ~CGameApp();
+    ~CGameApp();
 
     // The one id the desktop file, the icons and the software-centre entry are named by.
     static constexpr const char* kDesktopId = "org.zorbelo.Zorbelo";

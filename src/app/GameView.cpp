@@ -1,11 +1,12 @@
 // The game view: tick, aim, fire, resolve, commands and paint.
 #include "app/GameView.h"
 
-#include "app/MainFrame.h"
+#include "app/GameDoc.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
 #include "booths/Gallery.h"
 #include "booths/Shot.h"
+#include "booths/Sounds.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/HelpViewer.h"
 #include "dialogs/SettingsDlg.h"
@@ -16,6 +17,7 @@
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
 #include "graphics/StageLayout.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/FrameTick.h"
 #include "play/GameState.h"
@@ -37,22 +39,27 @@
 
 namespace {
 
-constexpr int kSoundShoot = 9;
-constexpr int kSoundCock = 11;
-constexpr unsigned kSightBitmap = 231;
 constexpr unsigned kSightFlags = SPRITE_TRANSPARENT;
 
 constexpr const char* kMessageReady = "Right button to start, left to shoot.";
 
 void PlaySound(int nIndex)
 {
-    if (g_pSoundBank != nullptr)
-        g_pSoundBank->Play(nIndex);
+    g_pSoundBank->Play(nIndex);
 }
+
+// The wait cursor for as long as the scenery is being painted.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
-CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
+CGameView::CGameView(CGameDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc)
 {
     // The stage paints every pixel it is asked for; nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,7 +69,6 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
     // No booth is ever cut off: the gallery is laid out for at least 640 x 480 logical pixels.
     setMinimumSize(kMinLogicalWidth, kMinLogicalHeight);
-    LoadGamePalette(138);
     UpdateLayout();
 }
 
@@ -70,23 +76,21 @@ CGameView::~CGameView()
 {
     StopTimer();
     // The view goes before the world (the frame is torn down first), so the list still exists.
-    if (g_pSpriteList != nullptr)
-        g_pSpriteList->RemoveSprite(m_pSight.get());
+    g_pSpriteList->RemoveSprite(m_pSight.get());
 }
 
 // ---- start-up and repaint ------------------------------------------------------------------
 
 void CGameView::OnInitialUpdate()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(window()))
-        pFrame->SetDocumentTitle(QStringLiteral("Zorbelo"));
+    emit documentTitleChanged(QStringLiteral("Zorbelo"));
     if (g_pStage == nullptr) {
         CreateStage();
         SetUpGallery();
     } else {
         CAboutDlg about(window());
         about.exec();
-        PlaySound(kSoundCock);
+        PlaySound(SOUND_COCK);
         m_bReady = true;
         // A resize while the splash was up found the gallery not ready to be rebuilt: build it
         // now for the window as it is.
@@ -106,15 +110,14 @@ void CGameView::UpdateLayout()
 
 void CGameView::InvalidateClient()
 {
-    if (g_pDirtyRect != nullptr)
-        *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
+    *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
 }
 
 void CGameView::UpdateDirty()
 {
     // Before every repaint the sight follows the gun, the ammunition and the board.
     UpdateSight();
-    if (g_pDirtyRect == nullptr || g_pDirtyRect->IsEmpty())
+    if (g_pDirtyRect->IsEmpty())
         return;
     // One paint for the whole region, however many rectangles it holds.
     const Rect client{0, 0, m_layout.logical.width, m_layout.logical.height};
@@ -135,7 +138,7 @@ void CGameView::UpdateDirty()
 
 void CGameView::paintEvent(QPaintEvent* pEvent)
 {
-    if (g_pStage == nullptr || g_pDirtyRect == nullptr)
+    if (g_pStage == nullptr)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
     for (const QRect& asked : pEvent->region()) {
@@ -158,12 +161,14 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
 
 void CGameView::CreateStage()
 {
-    delete g_pStage;
-    g_pStage = nullptr;
     UpdateLayout();
     InvalidateClient();
-    const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
-    g_pStage = new CStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall, m_layout.dScale);
+    const bool bPracticeWall = g_pGameState->GetMode() == ModePractice;
+    {
+        const WaitCursor wait;
+        m_doc.CreateStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall,
+                          m_layout.dScale);
+    }
     // The whole window is due; the caller repaints it once the gallery stands.
     InvalidateClient();
 }
@@ -174,7 +179,7 @@ void CGameView::SetUpGallery()
     // of the booth list, so the two DeleteAll calls below leave them alone.
     const bool bBoardShown = g_pGameState->IsBoardShown() != 0;
     if (bBoardShown)
-        g_pGameState->HideBoard(1);
+        g_pGameState->HideBoard(true);
     // The turn's paid shots in flight are deleted with the booths: the turn gets them back.
     g_pGameState->ReturnShotsInFlight();
     g_pBoothList->DeleteAll();
@@ -192,7 +197,7 @@ void CGameView::SetUpGallery()
     g_pStage->GetGun()->SetStockBitmap(nStock);
 
     if (bBoardShown)
-        g_pGameState->ShowBoard(1);
+        g_pGameState->ShowBoard(true);
     g_pGameState->LayoutBoard();
     InvalidateClient();
     UpdateDirty();
@@ -201,8 +206,6 @@ void CGameView::SetUpGallery()
 
 void CGameView::WriteMessagePane(const char* pszPractice)
 {
-    if (g_pStatusBar == nullptr)
-        return;
     switch (g_pGameState->GetMode()) {
     case ModePlaying:
         g_pStatusBar->SetMessage(g_pGameState->GetGoalText());
@@ -220,8 +223,7 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     UpdateLayout();
-    if (g_pScreenSize != nullptr)
-        *g_pScreenSize = m_layout.logical;
+    *g_pScreenSize = m_layout.logical;
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();
@@ -231,7 +233,6 @@ void CGameView::OnActivateView(bool bActivating)
 {
     m_bActive = bActivating;
     if (bActivating) {
-        RealizeGamePalette(false);
         if (m_nTimerID == 0 && m_bReady)
             StartTimer();
     } else {
@@ -351,7 +352,7 @@ void CGameView::OnLButtonDown()
     if (CShot::InFlight() >= CShot::kMaxInFlight)
         return;
     auto* pShot = new CShot(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
-    PlaySound(kSoundShoot);
+    PlaySound(SOUND_SHOOT);
     if (nMode == ModePlaying) {
         // The shot belongs to this turn, and says whether it cost one of the turn's shots.
         pShot->m_nTurn = g_pGameState->GetTurn();
@@ -382,10 +383,7 @@ bool CGameView::AmmunitionNow(int& nAmmo) const
 void CGameView::SetSightShown(bool bShown)
 {
     m_bSightShown = bShown;
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(window())) {
-        if (QAction* pAction = pFrame->GetSightAction())
-            pAction->setChecked(bShown);
-    }
+    emit sightToggled(bShown);
     UpdateDirty();
 }
 
@@ -396,11 +394,8 @@ void CGameView::OnShowSight()
 
 void CGameView::UpdateSight()
 {
-    if (g_pSpriteList == nullptr)
-        return;
     int nAmmo = 0;
-    const bool bShow = m_bSightShown && g_pStage != nullptr && g_pGameState != nullptr &&
-                       AmmunitionNow(nAmmo);
+    const bool bShow = m_bSightShown && g_pStage != nullptr && AmmunitionNow(nAmmo);
     const bool bLinked = g_pSpriteList->Contains(m_pSight.get());
     if (!bShow) {
         if (bLinked) {
@@ -410,7 +405,7 @@ void CGameView::UpdateSight()
         return;
     }
     if (!m_pSight)
-        m_pSight = std::make_unique<CSprite>(kSightBitmap, kSightFlags, 0, 0);
+        m_pSight = std::make_unique<CSprite>(kBitmapSight, kSightFlags, 0, 0);
     // Centred on the middle of where the next shot's impact would be.
     const Rect landing = CShot::LandingOf(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
     const int x = landing.left + landing.Width() / 2 - m_pSight->GetWidth() / 2;
@@ -508,15 +503,14 @@ void CGameView::Practice(int nAmmunition)
 {
     m_nPracticeAmmo = nAmmunition;
     if (g_pGameState->IsBoardShown())
-        g_pGameState->HideBoard(0);
+        g_pGameState->HideBoard(false);
     g_pGameState->SetMode(ModePractice);
     if (g_pStage != nullptr)
         g_pStage->GetGun()->SetStockBitmap(CGun::kPracticeStockBitmap);
     m_ptLastMouse = Point{};
     SetUpGallery();
-    if (g_pStatusBar != nullptr)
-        g_pStatusBar->SetMessage("Practice");
-    PlaySound(kSoundCock);
+    g_pStatusBar->SetMessage("Practice");
+    PlaySound(SOUND_COCK);
 }
 
 void CGameView::OnPracticeBuckshot() { Practice(0); }
@@ -538,16 +532,14 @@ void CGameView::OnGameSettings()
 
 void CGameView::OnSound()
 {
-    auto* pFrame = dynamic_cast<CMainFrame*>(window());
     const bool bOn = !g_pSoundBank->IsEnabled();
     g_pSoundBank->Enable(bOn);
-    if (pFrame != nullptr && pFrame->GetSoundAction() != nullptr)
-        pFrame->GetSoundAction()->setChecked(bOn);
+    emit soundToggled(bOn);
 }
 
-void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), 0); }
-void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), 100); }
-void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), 300); }
+void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_CONTENTS); }
+void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_HOW_TO_PLAY); }
+void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_OTHER_GAMES); }
 
 void CGameView::OnAbout()
 {

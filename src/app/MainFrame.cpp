@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include "app/GameView.h"
+#include "app/MenuCommands.h"
 #include "play/CounterPanes.h"
 
 #include <QAction>
@@ -32,30 +33,30 @@ constexpr const char* kNewGamePrompt = "Start New Game";
 
 const std::array<MenuRow, 24> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
-    {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
-    {MenuRow::Item, "Buy &Ten Tickets", 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
+    {MenuRow::Item, "Buy &One Ticket", ID_BUY_ONE_TICKET, kNewGamePrompt, &CGameView::OnBuyOneTicket},
+    {MenuRow::Item, "Buy &Five Tickets", ID_BUY_FIVE_TICKETS, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
+    {MenuRow::Item, "Buy &Ten Tickets", ID_BUY_TEN_TICKETS, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     // A prompt is shown as it is written: one ampersand here is one on screen.
-    {MenuRow::Item, "&Game Settings", 32798, "Game & Player Settings", &CGameView::OnGameSettings},
+    {MenuRow::Item, "&Game Settings", ID_GAME_SETTINGS, "Game & Player Settings", &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buckshot", 32799, "Practice", &CGameView::OnPracticeBuckshot},
-    {MenuRow::Item, "Corks", 32800, "Practice", &CGameView::OnPracticeCorks},
-    {MenuRow::Item, "BBs", 32801, "Practice", &CGameView::OnPracticeBBs},
+    {MenuRow::Item, "Buckshot", ID_PRACTICE_BUCKSHOT, "Practice", &CGameView::OnPracticeBuckshot},
+    {MenuRow::Item, "Corks", ID_PRACTICE_CORKS, "Practice", &CGameView::OnPracticeCorks},
+    {MenuRow::Item, "BBs", ID_PRACTICE_BBS, "Practice", &CGameView::OnPracticeBBs},
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
-    {MenuRow::Item, "Show &Sight", 32806, "Show where the next shot lands", &CGameView::OnShowSight},
+    {MenuRow::Item, "&Sound", ID_SOUND, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Item, "Show &Sight", ID_SHOW_SIGHT, "Show where the next shot lands", &CGameView::OnShowSight},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
+    {MenuRow::Item, "&Exit", ID_APP_EXIT, "Quit the game", nullptr},
     {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
-    {MenuRow::Item, "&Contents", 32803, "Open Help", &CGameView::OnHelpContents},
-    {MenuRow::Item, "&How To Play", 32804, "How To Play", &CGameView::OnHowToPlay},
+    {MenuRow::Item, "&Contents", ID_HELP_CONTENTS, "Open Help", &CGameView::OnHelpContents},
+    {MenuRow::Item, "&How To Play", ID_HOW_TO_PLAY, "How To Play", &CGameView::OnHowToPlay},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "Other Games", 32810, "More games from the makers of this one", &CGameView::OnOtherGames},
+    {MenuRow::Item, "Other Games", ID_OTHER_GAMES, "More games from the makers of this one", &CGameView::OnOtherGames},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
+    {MenuRow::Item, "&About Zorbelo", ID_ABOUT, "About Zorbelo", &CGameView::OnAbout},
 }};
 
 // The counter panes, left to right; each is as wide as its widest text.
@@ -65,12 +66,13 @@ constexpr int kWidestPaneValue = 9999999;
 
 }  // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(CGameDoc& doc)
 {
-    m_pView = new CGameView(this);
+    m_pView = new CGameView(doc, this);
     setCentralWidget(m_pView);
     CreateMenus();
     CreateStatusBar();
+    connect(m_pView, &CGameView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     g_pStatusBar = this;
     SetDocumentTitle(QStringLiteral("Zorbelo"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zorbelo.svg")));
@@ -121,12 +123,14 @@ void CMainFrame::CreateMenus()
         }
         }
     }
-    m_pSoundAction = FindAction(32802);
+    m_pSoundAction = FindAction(ID_SOUND);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
-    m_pSightAction = FindAction(32806);
+    connect(m_pView, &CGameView::soundToggled, m_pSoundAction, &QAction::setChecked);
+    m_pSightAction = FindAction(ID_SHOW_SIGHT);
     m_pSightAction->setCheckable(true);
     m_pSightAction->setChecked(m_pView->IsSightShown());
+    connect(m_pView, &CGameView::sightToggled, m_pSightAction, &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar()

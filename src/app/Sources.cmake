@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_ui PRIVATE
   app/CommandLine.cpp
   app/CommandLine.h
   app/GameApp.cpp
@@ -7,4 +7,5 @@ target_sources(zorbelo_core PRIVATE
   app/GameView.h
   app/MainFrame.cpp
   app/MainFrame.h
+  app/MenuCommands.h
 )

@@ -9,6 +9,8 @@ class QTextBrowser;
 class QUrl;
 
 class CHelpViewer : public QDialog {
+    Q_OBJECT
+
 public:
     // The topics the help commands open.
     enum HelpContext : int {

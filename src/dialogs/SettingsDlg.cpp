@@ -68,7 +68,7 @@ struct GameBoxSpec {
     int nGame;
 };
 
-constexpr GameBoxSpec kGameBoxes[CSettingsDlg::kGameCount] = {
+constexpr GameBoxSpec kGameBoxes[kGameCount] = {
     {"Duck Pond", {125, 105, 85, 10}, BOOTH_DUCK},
     {"Bouncing Balls", {125, 120, 85, 10}, BOOTH_BALLS},
     {"The Great Race", {125, 136, 85, 10}, BOOTH_RACE},
@@ -252,8 +252,8 @@ void CSettingsDlg::FillFromPlayer(CSettingsDlg& dlg, const CPlayer& player)
 void CSettingsDlg::LoadFrom(const CPlayer& player)
 {
     m_strName = player.GetName();
-    m_bIncreaseSkill = player.GetIncreaseSkill() != 0;
-    m_bDecreaseSkill = player.GetDecreaseSkill() != 0;
+    m_bIncreaseSkill = player.GetIncreaseSkill();
+    m_bDecreaseSkill = player.GetDecreaseSkill();
     m_nSkillLevel = player.GetSkillLevel();
     m_nAmmunition = player.GetAmmunition();
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
@@ -286,10 +286,10 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
         return;
     }
 
-    m_pIncreaseSkill->setChecked(m_bIncreaseSkill != 0);
-    m_pDecreaseSkill->setChecked(m_bDecreaseSkill != 0);
+    m_pIncreaseSkill->setChecked(m_bIncreaseSkill);
+    m_pDecreaseSkill->setChecked(m_bDecreaseSkill);
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
-        m_pGameBoxes[i]->setChecked(m_bGames[i] != 0);
+        m_pGameBoxes[i]->setChecked(m_bGames[i]);
     // Set text is not validated: a name from elsewhere is cleaned here.
     m_pName->setText(CNameValidator::Clean(QString::fromStdString(m_strName)));
     auto selectIndex = [](QButtonGroup* pGroup, int nIndex) {
@@ -310,7 +310,7 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
 CPlayer* CSettingsDlg::GetShownPlayer()
 {
     ExchangeData(true);
-    if (g_pPlayerList == nullptr || m_nPlayer < 0)
+    if (m_nPlayer < 0)
         return nullptr;
     CPlayer* p = g_pPlayerList->GetFirst();
     for (int i = 0; i < m_nPlayer && p != nullptr; ++i)

@@ -125,8 +125,6 @@ void CStage::RestoreBackground()
 
 void CStage::DrawSprites()
 {
-    if (!g_pSpriteList)
-        return;
     for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
         if (!p->TestFlag(SPRITE_REDRAW))
             continue;

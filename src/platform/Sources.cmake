@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_platform PRIVATE
   platform/BitmapResource.cpp
   platform/CursorList.h
   platform/DataFiles.cpp

@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_game PRIVATE
   play/Board.cpp
   play/CounterPanes.cpp
   play/FrameTick.cpp

@@ -2,6 +2,7 @@
 // gallery, with shots, aiming and a prize show, composed both ways gives the same screen.
 #include "app/GameDoc.h"
 #include "app/GameView.h"
+#include "app/MainFrame.h"
 #include "app/ShellFixture.h"
 #include "booths/PrizeShow.h"
 #include "graphics/Globals.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+// The frame's size; its view plays at zoom 1.
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
 constexpr int kSteps = 400;
 
 std::size_t HashOf(const QImage& image)
@@ -43,15 +45,15 @@ Composed Play(int nLimit)
 {
     Composed run;
     auto pDoc = std::make_unique<CGameDoc>(4242);
-    delete g_pDirtyRect;
-    g_pDirtyRect = new CDirtyRegion(nLimit);
+    *g_pDirtyRect = CDirtyRegion(nLimit);
     // A simulated clock: only the steps below move anything, and every mouse move ticks too.
     std::int64_t nNowMs = 0;
-    auto pView = std::make_unique<CGameView>();
+    auto pFrame = std::make_unique<CMainFrame>(*pDoc);
+    CGameView* pView = pFrame->GetView();
     pView->SetTimeSource([&nNowMs] { return nNowMs; });
     pView->SetClockRule(CGameView::kFrameTickMs, 0);
-    pView->resize(kWidth, kHeight);
-    pView->show();
+    pFrame->resize(kWidth, kHeight);
+    pFrame->show();
     QApplication::processEvents();
     pView->OnInitialUpdate();
     CloseNextModal();
@@ -93,7 +95,7 @@ Composed Play(int nLimit)
     }
     run.lastScreen = screen;
     pShow.reset();  // out of the lists before the world goes
-    pView.reset();
+    pFrame.reset();  // the frame and its view go before the world
     pDoc.reset();
     return run;
 }

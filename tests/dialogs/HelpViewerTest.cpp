@@ -124,7 +124,7 @@ TEST_F(HelpViewerTest, AHelpFileOnDiskReplacesNothingAndTheOneWindowIsReused)
 
 TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, 0);
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
     Settle();
     QTextBrowser* pBrowser = pViewer->Browser();
     const QString html = pBrowser->toHtml();
@@ -155,7 +155,7 @@ TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 
 TEST_F(HelpViewerTest, EveryLinkOfTheContentsLeadsToAnAnchorOfTheFile)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, 0);
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
     QTextDocument* pDoc = pViewer->Browser()->document();
     QStringList names;
     QStringList links;

@@ -1,6 +1,7 @@
 // The game view: tick, aim, fire, resolve, commands and paint.
 #include "app/GameView.h"
 
+#include "app/GameSettings.h"
 #include "app/MainFrame.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
@@ -365,6 +366,8 @@ void CGameView::OnGameSettings()
             CSettingsDlg::FillFromPlayer(dlg, *pFirst);
         dlg.exec();  // the dialog writes the edits into the players itself
     }
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SavePlayers(*g_pPlayerList);
     WriteMessagePane("Practice");
     // The gallery moves again once the dialog is gone (activation may not come back by itself).
     if (m_bReady)
@@ -376,6 +379,8 @@ void CGameView::OnSound()
     auto* pFrame = dynamic_cast<CMainFrame*>(window());
     const bool bOn = !g_pSoundBank->IsEnabled();
     g_pSoundBank->Enable(bOn);
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveSound(bOn);
     if (pFrame != nullptr && pFrame->GetSoundAction() != nullptr)
         pFrame->GetSoundAction()->setChecked(bOn);
 }

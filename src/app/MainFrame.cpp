@@ -1,9 +1,11 @@
 // The main frame: menus from one table, the status bar panes and the caption.
 #include "app/MainFrame.h"
 
+#include "app/GameSettings.h"
 #include "app/GameView.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -186,4 +188,11 @@ void CMainFrame::changeEvent(QEvent* pEvent)
     QMainWindow::changeEvent(pEvent);
     if (pEvent->type() == QEvent::ActivationChange)
         m_pView->OnActivateView(isActiveWindow());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveWindow(saveGeometry(), isFullScreen());
+    QMainWindow::closeEvent(pEvent);
 }

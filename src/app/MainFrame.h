@@ -36,6 +36,7 @@ public:
 
 protected:
     void changeEvent(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private:
     void CreateMenus();

@@ -1,4 +1,5 @@
 target_sources(zorbelo_core PRIVATE
+  play/BestScores.cpp
   play/Board.cpp
   play/FrameTick.cpp
   play/GameState.cpp

@@ -35,6 +35,9 @@ export DISPLAY=":$number"
 
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
+# The game's settings go to the test's folder, fresh each run, never the user's.
+rm -rf "$out/config"
+export XDG_CONFIG_HOME=$out/config
 "$bin" >"$out/zorbelo.log" 2>&1 &
 game=$!
 

@@ -1,12 +1,26 @@
-// main() of every test suite: a real QApplication, headless unless a display was asked for.
+// main() of every test suite: a real QApplication, headless unless a display was asked for, with
+// its settings in a fresh folder of its own so no test reads or writes the user's settings.
+#include "app/GameApp.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Before the application exists: QSettings and QStandardPaths read the folder from here.
+    QTemporaryDir configHome;
+    if (!configHome.isValid()) {
+        std::fprintf(stderr, "cannot make a settings folder for the tests\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    CGameApp::SetUpIdentity();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

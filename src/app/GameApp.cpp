@@ -52,6 +52,7 @@ bool CGameApp::InitInstance(bool bSplash)
 
     m_pFrame = std::make_unique<CMainFrame>();
     m_pFrame->GetSoundAction()->setChecked(g_pSoundBank->IsEnabled());
+    m_pFrame->GetView()->SetBestScores(m_pSettings->LoadBestScores());
     if (!m_pFrame->restoreGeometry(m_pSettings->LoadGeometry()))
         m_pFrame->resize(kStartWidth, kStartHeight);
     if (m_pSettings->LoadFullScreen())

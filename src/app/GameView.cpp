@@ -8,6 +8,7 @@
 #include "booths/Gallery.h"
 #include "booths/Shot.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/BestScoresDlg.h"
 #include "dialogs/HelpViewer.h"
 #include "dialogs/SettingsDlg.h"
 #include "graphics/Globals.h"
@@ -23,7 +24,9 @@
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -183,6 +186,17 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 
 void CGameView::OnActivateView(bool bActivating)
 {
+    // The window losing the focus to another program's pauses the game; a dialog of the game's
+    // own only stops the timer while it is open. Only a change from active counts: a window that
+    // never became active again after the start-up splash (no window manager) is not paused.
+    const bool bWasActive = m_bWindowActive;
+    m_bWindowActive = bActivating;
+    const bool bWasPaused = IsPaused();
+    if (bActivating)
+        m_bInactive = false;
+    else if (bWasActive && m_bReady && QApplication::activeModalWidget() == nullptr)
+        m_bInactive = true;
+    UpdatePause(bWasPaused);
     if (bActivating) {
         RealizeGamePalette(false);
         if (m_nTimerID == 0 && m_bReady)
@@ -198,7 +212,7 @@ void CGameView::OnActivateView(bool bActivating)
 
 void CGameView::StartTimer()
 {
-    if (m_nTimerID == 0)
+    if (m_nTimerID == 0 && !IsPaused())
         m_nTimerID = startTimer(kFrameTickMs, Qt::PreciseTimer);
 }
 
@@ -207,6 +221,33 @@ void CGameView::StopTimer()
     if (m_nTimerID != 0)
         killTimer(m_nTimerID);
     m_nTimerID = 0;
+}
+
+void CGameView::UpdatePause(bool bWasPaused)
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(window());
+    if (pFrame != nullptr && pFrame->GetPauseAction() != nullptr)
+        pFrame->GetPauseAction()->setChecked(m_bPaused);
+    const bool bPaused = IsPaused();
+    if (bPaused == bWasPaused)
+        return;
+    if (bPaused) {
+        StopTimer();
+        if (pFrame != nullptr)
+            pFrame->HoldMessage(QCoreApplication::translate("CGameView", "Paused"));
+    } else {
+        if (pFrame != nullptr)
+            pFrame->ReleaseMessage();
+        if (m_bReady)
+            StartTimer();
+    }
+}
+
+void CGameView::OnPause()
+{
+    const bool bWasPaused = IsPaused();
+    m_bPaused = !m_bPaused;
+    UpdatePause(bWasPaused);
 }
 
 // ---- input ---------------------------------------------------------------------------------
@@ -219,7 +260,9 @@ void CGameView::mouseMoveEvent(QMouseEvent* pEvent)
 
 void CGameView::OnMouseMove(int x, int y)
 {
-    if (g_pStage == nullptr)
+    // While paused the gun stands still too; the next move after the pause catches up with the
+    // pointer, since the last position seen is kept.
+    if (g_pStage == nullptr || IsPaused())
         return;
     *g_pDirtyRect = AimGun(*g_pStage->GetGun(), x - m_ptLastMouse.x, y - m_ptLastMouse.y);
     UpdateDirty();
@@ -239,7 +282,7 @@ void CGameView::mousePressEvent(QMouseEvent* pEvent)
 
 void CGameView::OnLButtonDown()
 {
-    if (g_pStage == nullptr)
+    if (g_pStage == nullptr || IsPaused())
         return;
     const int nMode = g_pGameState->GetMode();
     int nAmmo = 0;
@@ -274,7 +317,7 @@ void CGameView::OnLButtonDown()
 
 void CGameView::OnRButtonDown()
 {
-    if (g_pGameState->GetMode() != ModeReady)
+    if (g_pGameState->GetMode() != ModeReady || IsPaused())
         return;
     if (auto* pClowns = static_cast<CClownBooth*>(g_pBoothList->FindByType(BOOTH_CLOWNS)))
         pClowns->RebuildClowns();
@@ -321,8 +364,52 @@ void CGameView::timerEvent(QTimerEvent* pEvent)
 
 void CGameView::OnTimer()
 {
-    FrameTick();
+    if (IsPaused())
+        return;
+    const bool bTurnEnded = FrameTick();
     UpdateDirty();
+    // A turn that ends in practice mode was the game's last.
+    if (bTurnEnded && g_pGameState->GetMode() == ModePractice)
+        OnGameOver();
+}
+
+void CGameView::OnGameOver()
+{
+    // Who took part: the named players, or the first one when nobody was named.
+    m_lastGame.clear();
+    std::vector<const CPlayer*> players;
+    for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
+        if (!p->GetName().empty())
+            players.push_back(p);
+    }
+    if (players.empty() && g_pPlayerList->GetFirst() != nullptr)
+        players.push_back(g_pPlayerList->GetFirst());
+    const std::string strDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    QStringList announced;
+    m_nLastBestPlace = -1;
+    for (const CPlayer* p : players) {
+        const std::string strName = p->GetName().empty()
+            ? QCoreApplication::translate("CGameView", "Player 1").toStdString()
+            : p->GetName();
+        m_lastGame.push_back(GameResult{strName, p->m_nScore, p->m_nPrizesWon});
+        const int nPlace = m_bestScores.Insert(BestScore{strName, p->m_nScore, p->GetSkillLevel(), strDate});
+        if (nPlace < 0)
+            continue;
+        // A later player's entry may push an earlier one down: the place marked is the last made.
+        m_nLastBestPlace = nPlace;
+        announced << QCoreApplication::translate("CGameView", "%1, %n points", nullptr, p->m_nScore)
+                         .arg(QString::fromStdString(strName));
+    }
+    if (announced.isEmpty())
+        return;
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveBestScores(m_bestScores);
+    if (g_pStatusBar != nullptr) {
+        const QString strText = QCoreApplication::translate("CGameView", "New best score: %1.", nullptr,
+                                                            static_cast<int>(announced.size()))
+                                    .arg(announced.join(QStringLiteral("; ")));
+        g_pStatusBar->SetMessage(strText.toStdString());
+    }
 }
 
 // ---- commands ------------------------------------------------------------------------------
@@ -388,6 +475,23 @@ void CGameView::OnSound()
 void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), 0); }
 void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), 100); }
 void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), 300); }
+
+void CGameView::OnFullScreen()
+{
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(window()))
+        pFrame->SetFullScreen(!pFrame->isFullScreen());
+}
+
+void CGameView::OnBestScores()
+{
+    StopTimer();
+    {
+        CBestScoresDlg dlg(window(), m_bestScores, m_lastGame, m_nLastBestPlace);
+        dlg.exec();
+    }
+    if (m_bReady)
+        StartTimer();
+}
 
 void CGameView::OnAbout()
 {

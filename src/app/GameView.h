@@ -4,8 +4,11 @@
 #pragma once
 
 #include "platform/Rect.h"
+#include "play/BestScores.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class CGameView : public QWidget {
 public:
@@ -41,12 +44,25 @@ public:
     void OnHowToPlay();
     void OnOtherGames();
     void OnAbout();
+    void OnFullScreen();
+    // Stands the gallery still, or lets it go on.
+    void OnPause();
+    void OnBestScores();
 
     void SetUpGallery();
     void CreateStage();
 
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
+    // Paused by the player (P) or because the window is not the active one: no tick, no shot, no
+    // aim and no turn start until it ends.
+    bool IsPaused() const { return m_bPaused || m_bInactive; }
+    bool IsPausedByPlayer() const { return m_bPaused; }
+
+    // The best scores of all runs (read at start-up) and every player's result of the last game.
+    void SetBestScores(const CBestScores& scores) { m_bestScores = scores; }
+    const CBestScores& GetBestScores() const { return m_bestScores; }
+    const std::vector<GameResult>& GetLastGame() const { return m_lastGame; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
 
@@ -61,14 +77,25 @@ protected:
 private:
     void BuyTickets(int nTickets);
     void Practice(int nAmmunition);
+    // Starts the frame timer unless the game is paused.
     void StartTimer();
     void StopTimer();
+    // Follows a change of either pause flag: timer, message pane and the Pause item's check mark.
+    void UpdatePause(bool bWasPaused);
+    // At game over: every player's result, and the scores that made the best-scores table.
+    void OnGameOver();
     void WriteMessagePane(const char* pszPractice);
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
 
     bool m_bReady = false;
+    bool m_bPaused = false;
+    bool m_bInactive = false;
+    bool m_bWindowActive = false;
+    CBestScores m_bestScores;
+    std::vector<GameResult> m_lastGame;
+    int m_nLastBestPlace = -1;
     int m_nTimerID = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;

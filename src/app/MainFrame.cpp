@@ -31,7 +31,7 @@ struct MenuRow {
 
 constexpr const char* kNewGamePrompt = "Start New Game";
 
-const std::array<MenuRow, 23> kMenu{{
+const std::array<MenuRow, 27> kMenu{{
     {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
     {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
     {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
@@ -47,6 +47,10 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
+    {MenuRow::Item, "&Full Screen", 32811, "Fill the whole screen with the gallery", &CGameView::OnFullScreen},
+    {MenuRow::Item, "&Pause", 32812, "Stand the gallery still", &CGameView::OnPause},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Item, "&Best Scores...", 32813, "The ten best scores and the last game's results", &CGameView::OnBestScores},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
     {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
@@ -56,6 +60,19 @@ const std::array<MenuRow, 23> kMenu{{
     {MenuRow::Item, "Other Games", 32810, "More games from the makers of this one", &CGameView::OnOtherGames},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
+}};
+
+// The keys of the commands, shown beside their menu items; the first of each row is the one shown.
+struct KeyRow {
+    int nCommandId;
+    QKeyCombination keys[2];
+};
+const std::array<KeyRow, 5> kKeys{{
+    {57665, {Qt::CTRL | Qt::Key_Q, {}}},
+    {32803, {QKeyCombination(Qt::Key_F1), {}}},
+    {32811, {QKeyCombination(Qt::Key_F11), {}}},
+    {32812, {QKeyCombination(Qt::Key_P), QKeyCombination(Qt::Key_Pause)}},
+    {32802, {QKeyCombination(Qt::Key_M), {}}},
 }};
 
 // The counter panes with the texts they start with; each keeps the width of that text.
@@ -133,6 +150,18 @@ void CMainFrame::CreateMenus()
     m_pSoundAction = FindAction(32802);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
+    m_pFullScreenAction = FindAction(32811);
+    m_pFullScreenAction->setCheckable(true);
+    m_pPauseAction = FindAction(32812);
+    m_pPauseAction->setCheckable(true);
+    for (const KeyRow& row : kKeys) {
+        QList<QKeySequence> keys;
+        for (const QKeyCombination& k : row.keys) {
+            if (k.key() != Qt::Key_unknown && k.toCombined() != 0)
+                keys << QKeySequence(k);
+        }
+        FindAction(row.nCommandId)->setShortcuts(keys);
+    }
 }
 
 void CMainFrame::CreateStatusBar()
@@ -157,7 +186,36 @@ QAction* CMainFrame::FindAction(int nCommandId) const
 
 void CMainFrame::SetMessage(const std::string& strText)
 {
-    m_pMessagePane->setText(QString::fromStdString(strText));
+    if (m_bHoldMessage)
+        m_strHeldMessage = QString::fromStdString(strText);  // shown when the hold ends
+    else
+        m_pMessagePane->setText(QString::fromStdString(strText));
+}
+
+void CMainFrame::HoldMessage(const QString& strText)
+{
+    if (!m_bHoldMessage) {
+        m_strHeldMessage = m_pMessagePane->text();
+        m_bHoldMessage = true;
+    }
+    m_pMessagePane->setText(strText);
+}
+
+void CMainFrame::ReleaseMessage()
+{
+    if (!m_bHoldMessage)
+        return;
+    m_bHoldMessage = false;
+    m_pMessagePane->setText(m_strHeldMessage);
+}
+
+void CMainFrame::SetFullScreen(bool bFullScreen)
+{
+    if (bFullScreen == isFullScreen()) {
+        m_pFullScreenAction->setChecked(bFullScreen);
+        return;
+    }
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void CMainFrame::SetPaneText(unsigned nPaneId, const std::string& strText)
@@ -188,6 +246,14 @@ void CMainFrame::changeEvent(QEvent* pEvent)
     QMainWindow::changeEvent(pEvent);
     if (pEvent->type() == QEvent::ActivationChange)
         m_pView->OnActivateView(isActiveWindow());
+    if (pEvent->type() == QEvent::WindowStateChange) {
+        const bool bFullScreen = isFullScreen();
+        if (m_pFullScreenAction != nullptr)
+            m_pFullScreenAction->setChecked(bFullScreen);
+        if (g_pGameSettings != nullptr && bFullScreen != m_bSavedFullScreen)
+            g_pGameSettings->SaveWindow(saveGeometry(), bFullScreen);
+        m_bSavedFullScreen = bFullScreen;
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)

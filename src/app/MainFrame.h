@@ -22,6 +22,8 @@ public:
     CGameView* GetView() const { return m_pView; }
     // The check-marked Sound item of the Options menu.
     QAction* GetSoundAction() const { return m_pSoundAction; }
+    QAction* GetFullScreenAction() const { return m_pFullScreenAction; }
+    QAction* GetPauseAction() const { return m_pPauseAction; }
     // The action of a menu command id (32795 ...), or null.
     QAction* FindAction(int nCommandId) const;
 
@@ -29,6 +31,12 @@ public:
     void SetMessage(const std::string& strText) override;
     void SetPaneText(unsigned nPaneId, const std::string& strText) override;
     std::string GetMessage() const;
+    // Shows strText in the message pane until ReleaseMessage; what the game writes meanwhile is
+    // kept and shown then, or else the text the hold covered.
+    void HoldMessage(const QString& strText);
+    void ReleaseMessage();
+
+    void SetFullScreen(bool bFullScreen);
     std::string GetPaneText(unsigned nPaneId) const;
 
     // Sets the caption from the document title: "<title> - <frame title>".
@@ -44,6 +52,11 @@ private:
 
     CGameView* m_pView = nullptr;
     QAction* m_pSoundAction = nullptr;
+    QAction* m_pFullScreenAction = nullptr;
+    QAction* m_pPauseAction = nullptr;
+    bool m_bHoldMessage = false;
+    QString m_strHeldMessage;
+    bool m_bSavedFullScreen = false;
     QLabel* m_pMessagePane = nullptr;
     std::map<unsigned, QLabel*> m_panes;
     std::map<int, QAction*> m_actions;

@@ -241,6 +241,13 @@ void CSettingsDlg::LayOutControls()
     m_pOkButton->setGeometry(width() - 49, 5, CPictureButton::kWidth, CPictureButton::kHeight);
 }
 
+QString CSettingsDlg::SkillLevelText(int nLevel)
+{
+    if (nLevel < 0 || nLevel >= static_cast<int>(std::size(kSkillButtons)))
+        return QString();
+    return QString::fromUtf8(kSkillButtons[nLevel].pszText);
+}
+
 void CSettingsDlg::FillFromPlayer(CSettingsDlg& dlg, const CPlayer& player)
 {
     dlg.LoadFrom(player);

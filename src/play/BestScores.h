@@ -11,6 +11,13 @@ struct BestScore {
     std::string strDate;  // the day of the game, YYYY-MM-DD
 };
 
+// One player's end of a game, as the best-scores box lists it.
+struct GameResult {
+    std::string strName;
+    int nScore = 0;
+    int nPrizes = 0;
+};
+
 class CBestScores {
 public:
     static constexpr int kMaxEntries = 10;

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,8 +81,8 @@ void CGameView::OnInitialUpdate()
         CAboutDlg about(window());
         about.exec();
         PlaySound(kSoundCock);
-        StartTimer();
         m_bReady = true;
+        ResumeAfterDialog();
     }
     InvalidateClient();
     UpdateDirty();
@@ -187,11 +188,11 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 void CGameView::OnActivateView(bool bActivating)
 {
     // The window losing the focus to another program's pauses the game; a dialog of the game's
-    // own only stops the timer while it is open. Only a change from active counts: a window that
+    // own only holds the clock while it is open. Only a change from active counts: a window that
     // never became active again after the start-up splash (no window manager) is not paused.
-    const bool bWasActive = m_bWindowActive;
-    m_bWindowActive = bActivating;
+    const bool bWasActive = m_bActive;
     const bool bWasPaused = IsPaused();
+    m_bActive = bActivating;
     if (bActivating)
         m_bInactive = false;
     else if (bWasActive && m_bReady && QApplication::activeModalWidget() == nullptr)
@@ -210,15 +211,70 @@ void CGameView::OnActivateView(bool bActivating)
     }
 }
 
+// ---- the clock -----------------------------------------------------------------------------
+
+void CGameView::SetTimeSource(TimeSource fnNowMs)
+{
+    const bool bRunning = IsTimerRunning();
+    StopTimer();
+    m_fnNowMs = std::move(fnNowMs);
+    m_bTickedYet = false;
+    if (bRunning)
+        StartTimer();
+}
+
+void CGameView::SetClockRule(int nFrameMs, int nMinTickGapMs)
+{
+    const bool bRunning = IsTimerRunning();
+    StopTimer();
+    m_nFrameMs = nFrameMs;
+    m_nMinTickGapMs = nMinTickGapMs;
+    if (bRunning)
+        StartTimer();
+}
+
+std::int64_t CGameView::Now() const
+{
+    if (m_fnNowMs)
+        return m_fnNowMs();
+    static QElapsedTimer s_clock;
+    if (!s_clock.isValid())
+        s_clock.start();
+    return s_clock.elapsed();
+}
+
+void CGameView::ResumeAfterDialog()
+{
+    // Closing one of the game's own dialogs returns to the game's window. Not every window
+    // system activates it again by itself, so the view asks for it; a deactivation that follows
+    // holds the gallery again.
+    window()->activateWindow();
+    const bool bWasPaused = IsPaused();
+    m_bActive = true;
+    m_bInactive = false;
+    UpdatePause(bWasPaused);
+    if (m_bReady)
+        StartTimer();
+}
+
+bool CGameView::CanTick() const
+{
+    // A modal dialog (the splash, Game Settings, About) holds the game still even where the
+    // window system leaves the frame active.
+    return m_bReady && m_bActive && !IsPaused() && QApplication::activeModalWidget() == nullptr;
+}
+
 void CGameView::StartTimer()
 {
-    if (m_nTimerID == 0 && !IsPaused())
-        m_nTimerID = startTimer(kFrameTickMs, Qt::PreciseTimer);
+    if (m_nTimerID != 0 || IsPaused())
+        return;
+    // On a simulated clock the clock's owner delivers the ticks; the id only says it runs.
+    m_nTimerID = m_fnNowMs ? kFrameTimerId : startTimer(m_nFrameMs, Qt::PreciseTimer);
 }
 
 void CGameView::StopTimer()
 {
-    if (m_nTimerID != 0)
+    if (m_nTimerID != 0 && !m_fnNowMs)
         killTimer(m_nTimerID);
     m_nTimerID = 0;
 }
@@ -266,7 +322,9 @@ void CGameView::OnMouseMove(int x, int y)
         return;
     *g_pDirtyRect = AimGun(*g_pStage->GetGun(), x - m_ptLastMouse.x, y - m_ptLastMouse.y);
     UpdateDirty();
-    OnTimer();  // every mouse move runs one extra tick: the gallery moves faster while aiming
+    // The gallery moves faster while aiming, by one tick at most per half period.
+    if (CanTick() && TickDue())
+        RunTick();
     m_ptLastMouse = Point{x, y};
 }
 
@@ -364,8 +422,20 @@ void CGameView::timerEvent(QTimerEvent* pEvent)
 
 void CGameView::OnTimer()
 {
-    if (IsPaused())
-        return;
+    if (CanTick() && TickDue())
+        RunTick();
+}
+
+bool CGameView::TickDue() const
+{
+    return !m_bTickedYet || Now() - m_nLastTickMs >= m_nMinTickGapMs;
+}
+
+void CGameView::RunTick()
+{
+    m_nLastTickMs = Now();
+    m_bTickedYet = true;
+    ++m_nTicksRun;
     const bool bTurnEnded = FrameTick();
     UpdateDirty();
     // A turn that ends in practice mode was the game's last.
@@ -405,7 +475,7 @@ void CGameView::OnGameOver()
     if (g_pGameSettings != nullptr)
         g_pGameSettings->SaveBestScores(m_bestScores);
     if (g_pStatusBar != nullptr) {
-        const QString strText = QCoreApplication::translate("CGameView", "New best score: %1.", nullptr,
+        const QString strText = QCoreApplication::translate("CGameView", "Try again. New best score: %1.", nullptr,
                                                             static_cast<int>(announced.size()))
                                     .arg(announced.join(QStringLiteral("; ")));
         g_pStatusBar->SetMessage(strText.toStdString());
@@ -456,9 +526,7 @@ void CGameView::OnGameSettings()
     if (g_pGameSettings != nullptr)
         g_pGameSettings->SavePlayers(*g_pPlayerList);
     WriteMessagePane("Practice");
-    // The gallery moves again once the dialog is gone (activation may not come back by itself).
-    if (m_bReady)
-        StartTimer();
+    ResumeAfterDialog();
 }
 
 void CGameView::OnSound()
@@ -489,8 +557,7 @@ void CGameView::OnBestScores()
         CBestScoresDlg dlg(window(), m_bestScores, m_lastGame, m_nLastBestPlace);
         dlg.exec();
     }
-    if (m_bReady)
-        StartTimer();
+    ResumeAfterDialog();
 }
 
 void CGameView::OnAbout()
@@ -501,6 +568,5 @@ void CGameView::OnAbout()
         CAboutDlg about(window());
         about.exec();
     }
-    if (m_bReady)
-        StartTimer();
+    ResumeAfterDialog();
 }

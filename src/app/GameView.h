@@ -8,12 +8,23 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class CGameView : public QWidget {
 public:
     static constexpr int kFrameTimerId = 1;
-    static constexpr int kFrameTickMs = 10;
+    // The frame timer's period: the rate the booths' per-tick speeds were tuned on.
+    static constexpr int kFrameTickMs = 55;
+    // Two ticks are at least half a period apart: a mouse move runs its extra tick only this
+    // long after the last tick of either kind, and the timer's tick gives way to a mouse tick
+    // that ran less than this before it. So aiming at most doubles the rate, whatever rate the
+    // mouse reports at.
+    static constexpr int kMinTickGapMs = kFrameTickMs / 2;
+
+    // Milliseconds of a steady clock. The view reads the time only through this.
+    using TimeSource = std::function<std::int64_t()>;
 
     explicit CGameView(QWidget* pParent = nullptr);
     ~CGameView() override;
@@ -23,8 +34,10 @@ public:
     void OnInitialUpdate();
     void OnActivateView(bool bActivating);
 
-    // The frame tick (FrameTick), then the repaint of what it changed.
+    // The frame timer: one game tick (FrameTick) and the repaint of what it changed, when the
+    // view may tick now (CanTick) and the last tick is kMinTickGapMs old.
     void OnTimer();
+    // Moves the gun, and runs one extra tick on the same terms.
     void OnMouseMove(int x, int y);
     void OnLButtonDown();
     void OnRButtonDown();
@@ -52,6 +65,19 @@ public:
     void SetUpGallery();
     void CreateStage();
 
+    // A simulated clock for a test or the bot. With one set the view starts no timer of its own:
+    // whoever owns the clock delivers OnTimer every frame period while IsTimerRunning(). Null
+    // gives the window's steady clock and timer back.
+    void SetTimeSource(TimeSource fnNowMs);
+    // The frame period and the least gap between ticks (kFrameTickMs and kMinTickGapMs unless
+    // set; a gap of 0 gives every mouse move its tick).
+    void SetClockRule(int nFrameMs, int nMinTickGapMs);
+    int GetFrameMs() const { return m_nFrameMs; }
+    // Ticks only while start-up is over, the window is active and no dialog is open.
+    bool CanTick() const;
+    // How many game ticks the view has run, from either the timer or the mouse.
+    std::uint64_t GetTicksRun() const { return m_nTicksRun; }
+
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
     // Paused by the player (P) or because the window is not the active one: no tick, no shot, no
@@ -77,9 +103,15 @@ protected:
 private:
     void BuyTickets(int nTickets);
     void Practice(int nAmmunition);
+    // Whether the tick gap allows a tick now.
+    bool TickDue() const;
+    void RunTick();
+    std::int64_t Now() const;
     // Starts the frame timer unless the game is paused.
     void StartTimer();
     void StopTimer();
+    // After a modal dialog of the game's own: the window active again and the timer running.
+    void ResumeAfterDialog();
     // Follows a change of either pause flag: timer, message pane and the Pause item's check mark.
     void UpdatePause(bool bWasPaused);
     // At game over: every player's result, and the scores that made the best-scores table.
@@ -90,13 +122,19 @@ private:
     void UpdateDirty();
 
     bool m_bReady = false;
+    bool m_bActive = false;
     bool m_bPaused = false;
     bool m_bInactive = false;
-    bool m_bWindowActive = false;
     CBestScores m_bestScores;
     std::vector<GameResult> m_lastGame;
     int m_nLastBestPlace = -1;
     int m_nTimerID = 0;
+    TimeSource m_fnNowMs;
+    int m_nFrameMs = kFrameTickMs;
+    int m_nMinTickGapMs = kMinTickGapMs;
+    std::int64_t m_nLastTickMs = 0;
+    bool m_bTickedYet = false;
+    std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
 };

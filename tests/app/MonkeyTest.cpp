@@ -78,8 +78,8 @@ const std::array<std::pair<int, int>, 14> kSizes{{
 
 constexpr int kStartKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space,
                               Qt::Key_Left,   Qt::Key_Up,    Qt::Key_Right,  Qt::Key_Down};
-// Keys that start nothing.
-constexpr int kOtherKeys[] = {Qt::Key_A, Qt::Key_Tab, Qt::Key_F1, Qt::Key_Home, Qt::Key_0};
+// Keys that start nothing and command nothing (F1 opens the help, P pauses, M mutes).
+constexpr int kOtherKeys[] = {Qt::Key_A, Qt::Key_Tab, Qt::Key_F2, Qt::Key_Home, Qt::Key_0};
 
 int CountShots()
 {
@@ -115,24 +115,14 @@ void SendKey(QWidget& view, int nKey)
 
 class MonkeyWorld : public ShellFixture {
 protected:
-    MonkeyWorld()
-    {
-        QApplication::processEvents();
-        HoldTimer();
-    }
+    // The test gives every tick itself, on the fixture's simulated clock, so that a seed replays
+    // exactly.
+    MonkeyWorld() { QApplication::processEvents(); }
 
-    // The test gives every tick itself, so that a seed replays exactly; the window system may
-    // start the frame timer again on any activation.
-    void HoldTimer()
-    {
-        if (View().IsTimerRunning())
-            View().OnActivateView(false);
-    }
     void Resize(int w, int h)
     {
         m_pFrame->resize(w, h);
         QApplication::processEvents();
-        HoldTimer();
     }
     std::vector<CPlayer*> Players()
     {
@@ -528,7 +518,8 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
     ASSERT_GE(nTurns, c.nPlayers * c.nTickets);
 
     EXPECT_EQ(g_pGameState->GetBoardTitle(), "Game Over!");
-    EXPECT_EQ(m_pFrame->GetMessage(), "Try again.");
+    // A new best score is announced after it.
+    EXPECT_EQ(m_pFrame->GetMessage().rfind("Try again.", 0), 0u) << m_pFrame->GetMessage();
     for (CPlayer* p : players)
         EXPECT_EQ(p->m_nTickets, 0);
     // The last player's prizes of this game bounce over the gallery; nobody else's.

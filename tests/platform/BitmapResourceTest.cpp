@@ -205,9 +205,10 @@ TEST(BitmapResources, EveryPictureShowsSomethingButTheTwoBoardsTheBoothsDrawOn)
 TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles)
 {
     // The back walls and curtains are copied as they are and the patterns fill polygons: a
-    // transparent-black pixel there would show as a black hole.
-    for (unsigned nId : {193u, 194u, 195u, 196u, 197u, 199u, 200u, 201u, 202u, 203u, 204u, 205u,
-                         206u, 207u, 208u}) {
+    // transparent-black pixel there would show as a black hole. The trim tile is repeated many
+    // rows deep, where a hole would let the scenery behind it float through.
+    for (unsigned nId : {193u, 194u, 195u, 196u, 197u, 198u, 199u, 200u, 201u, 202u, 203u, 204u,
+                         205u, 206u, 207u, 208u}) {
         SCOPED_TRACE(Name(nId));
         const Dib dib(nId);
         ASSERT_TRUE(dib.res);
@@ -218,7 +219,7 @@ TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles
 TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
 {
     for (const Expected& e : kBitmaps) {
-        if (e.nId == 138 || (e.nId >= 192 && e.nId <= 208 && e.nId != 198) || e.nId == 135
+        if (e.nId == 138 || (e.nId >= 192 && e.nId <= 208) || e.nId == 135
             || e.nId == 225 || e.nId == 226 || e.nId == 143 || e.nId == 144)
             continue; // opaque by design, or too small to have a margin
         SCOPED_TRACE(Name(e.nId));
@@ -238,6 +239,36 @@ TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
         EXPECT_EQ(dib.Index(0, b), 0);
         EXPECT_EQ(dib.Index(r, b), 0);
     }
+}
+
+TEST(BitmapResources, NoPrizeTouchesTheEdgeOfItsBitmap)
+{
+    // A figure cut by its bitmap's edge shows a straight cut wherever the prize is drawn.
+    for (unsigned nId = 209; nId <= 224; ++nId) {
+        SCOPED_TRACE(Name(nId));
+        const Dib dib(nId);
+        ASSERT_TRUE(dib.res);
+        const int r = dib.nWidth, b = dib.nHeight;
+        EXPECT_EQ(dib.IndicesIn(0, 0, r, 1), std::set<int>{0}) << "top row";
+        EXPECT_EQ(dib.IndicesIn(0, b - 1, r, b), std::set<int>{0}) << "bottom row";
+        EXPECT_EQ(dib.IndicesIn(0, 0, 1, b), std::set<int>{0}) << "left column";
+        EXPECT_EQ(dib.IndicesIn(r - 1, 0, r, b), std::set<int>{0}) << "right column";
+    }
+}
+
+TEST(BitmapResources, TheFloorIsAColouredMaterialNotAGreyGrid)
+{
+    // A grey floor pattern reads as an image editor's transparency checkerboard.
+    const Dib floor(196);
+    ASSERT_TRUE(floor.res);
+    double sum = 0.0;
+    for (int y = 0; y < floor.nHeight; ++y)
+        for (int x = 0; x < floor.nWidth; ++x) {
+            const Colour c = floor.Entry(floor.Index(x, y));
+            const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            sum += hi == 0 ? 0.0 : double(hi - lo) / hi;
+        }
+    EXPECT_GE(sum / (floor.nWidth * floor.nHeight), 0.15) << "mean saturation";
 }
 
 TEST(BitmapResources, TheScoreBoardTextAreasAreOnePlainDarkColour)

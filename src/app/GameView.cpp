@@ -475,10 +475,10 @@ void CGameView::OnGameOver()
     if (g_pGameSettings != nullptr)
         g_pGameSettings->SaveBestScores(m_bestScores);
     if (g_pStatusBar != nullptr) {
-        const QString strText = QCoreApplication::translate("CGameView", "Try again. New best score: %1.", nullptr,
-                                                            static_cast<int>(announced.size()))
-                                    .arg(announced.join(QStringLiteral("; ")));
-        g_pStatusBar->SetMessage(strText.toStdString());
+        const int nCount = static_cast<int>(announced.size());
+        const QString strText = QCoreApplication::translate("CGameView", "Try again. New best score: %1.",
+                                                            nullptr, nCount);
+        g_pStatusBar->SetMessage(strText.arg(announced.join(QStringLiteral("; "))).toStdString());
     }
 }
 

@@ -6,6 +6,8 @@ target_sources(zorbelo_core PRIVATE
   app/GameSettings.h
   app/GameDoc.cpp
   app/GameView.cpp
+  app/Translations.cpp
+  app/Translations.h
   app/GameView.h
   app/MainFrame.cpp
   app/MainFrame.h

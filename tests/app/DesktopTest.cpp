@@ -240,7 +240,7 @@ TEST_F(DesktopTest, AtGameOverEveryPlayersResultIsListedAndANewBestScoreIsAnnoun
     EXPECT_EQ(best[0].strName, "Bob");
     EXPECT_EQ(best[1].strName, "Ann");
     EXPECT_EQ(best[1].nSkillLevel, 1);
-    EXPECT_EQ(m_pFrame->GetMessage(), "Try again. New best score: Ann, 500 points; Bob, 800 points.");
+    EXPECT_EQ(m_pFrame->GetMessage(), "Try again. New best scores: Ann, 500 points; Bob, 800 points.");
 
     // The box lists both tables as they stand.
     bool bChecked = false;

@@ -1,6 +1,8 @@
-// main() of every test suite: a real QApplication, headless unless a display was asked for, with
-// its settings in a fresh folder of its own so no test reads or writes the user's settings.
+// main() of every test suite: a real QApplication with the game's translations, headless unless a
+// display was asked for, with its settings in a fresh folder of its own so no test reads or writes
+// the user's settings.
 #include "app/GameApp.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     CGameApp::SetUpIdentity();
     QApplication app(argc, argv);
+    LoadTranslations();  // as the game does: the English plural forms come from it
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

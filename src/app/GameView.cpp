@@ -18,6 +18,7 @@
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
 #include "platform/StatusBar.h"
+#include "platform/Translate.h"
 #include "play/FrameTick.h"
 #include "play/GameState.h"
 #include "play/Player.h"
@@ -41,7 +42,10 @@ constexpr int kSoundCock = 11;
 constexpr unsigned kShotBitmaps[] = {139, 141, 143};  // Buckshot, Corks, BB's
 constexpr int kBBs = 2;
 
-constexpr const char* kMessageReady = "Right button to start, left to shoot.";
+constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameView", "Right button to start, left to shoot.");
+constexpr const char* kMessagePractice = QT_TRANSLATE_NOOP("CGameView", "Practice");
+constexpr const char* kMessagePracticeRebuilt = QT_TRANSLATE_NOOP("CGameView", "Practice.");
+constexpr const char* kMessageTryAgain = QT_TRANSLATE_NOOP("CGameView", "Try Again.");
 
 void PlaySound(int nIndex)
 {
@@ -155,7 +159,7 @@ void CGameView::SetUpGallery()
     g_pGameState->LayoutBoard();
     InvalidateClient();
     UpdateDirty();
-    WriteMessagePane("Practice.");
+    WriteMessagePane(kMessagePracticeRebuilt);
 }
 
 void CGameView::WriteMessagePane(const char* pszPractice)
@@ -167,10 +171,10 @@ void CGameView::WriteMessagePane(const char* pszPractice)
         g_pStatusBar->SetMessage(g_pGameState->GetGoalText());
         break;
     case ModePractice:
-        g_pStatusBar->SetMessage(g_pGameState->IsBoardShown() ? "Try Again." : pszPractice);
+        g_pStatusBar->SetMessage(Translate("CGameView", g_pGameState->IsBoardShown() ? kMessageTryAgain : pszPractice));
         break;
     default:
-        g_pStatusBar->SetMessage(kMessageReady);
+        g_pStatusBar->SetMessage(Translate("CGameView", kMessageReady));
         break;
     }
 }
@@ -506,7 +510,7 @@ void CGameView::Practice(int nAmmunition)
     m_ptLastMouse = Point{};
     SetUpGallery();
     if (g_pStatusBar != nullptr)
-        g_pStatusBar->SetMessage("Practice");
+        g_pStatusBar->SetMessage(Translate("CGameView", kMessagePractice));
     PlaySound(kSoundCock);
 }
 
@@ -525,7 +529,7 @@ void CGameView::OnGameSettings()
     }
     if (g_pGameSettings != nullptr)
         g_pGameSettings->SavePlayers(*g_pPlayerList);
-    WriteMessagePane("Practice");
+    WriteMessagePane(kMessagePractice);
     ResumeAfterDialog();
 }
 

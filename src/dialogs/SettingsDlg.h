@@ -1,6 +1,7 @@
 // CSettingsDlg: the Game Settings dialog, one picture tab per player, writing into the players.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -21,6 +22,8 @@ class QTabBar;
 class QTabWidget;
 
 class CSettingsDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CSettingsDlg)
+
 public:
     static constexpr int kGameCount = 8;
     static constexpr int kMaxNameLength = 10;

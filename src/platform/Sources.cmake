@@ -6,4 +6,6 @@ target_sources(zorbelo_core PRIVATE
   platform/Rect.cpp
   platform/SoundOutput.cpp
   platform/StatusBar.cpp
+  platform/Translate.cpp
+  platform/Translate.h
 )

@@ -8,6 +8,10 @@
 #include "play/GameState.h"
 #include "play/Goals.h"
 #include "play/Player.h"
+#include "platform/Translate.h"
+
+#include <QCoreApplication>
+#include <QString>
 
 #include <string>
 
@@ -26,7 +30,7 @@ constexpr MarkerColour kMarkerColours[] = {
 // Player 4 (marker 208) and any other marker.
 constexpr unsigned kOtherColour = 0xbbbb00;
 
-constexpr const char* kGameOverGoal = "Play Again To Win Me!";
+constexpr const char* kGameOverGoal = QT_TRANSLATE_NOOP("CGameState", "Play Again To Win Me!");
 
 QRgb TextColour(const CPlayer* pPlayer)
 {
@@ -64,9 +68,12 @@ void CGameState::ComposeBoard()
     m_strBoardBottom.clear();
     if (m_nMode == ModeLost) {
         colour = TextColour(pLast);
-        m_strBoardTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
+        m_strBoardTitle = player.m_nTickets != 0 ? Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "You Lose!"))
+                                                  : Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Game Over!"));
         if (pLast != m_pPlayer)
-            m_strBoardTitle = pLast->GetName() + " Loses!";
+            m_strBoardTitle = QCoreApplication::translate("CGameState", "%1 Loses!")
+                                  .arg(QString::fromStdString(pLast->GetName()))
+                                  .toStdString();
         if (pLast->m_nTickets == 0) {
             m_strBoardBottom =
                 std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
@@ -77,13 +84,15 @@ void CGameState::ComposeBoard()
         }
     } else if (m_nMode == ModeWon) {
         colour = TextColour(pLast);
-        m_strBoardTitle = "You WIN!";
+        m_strBoardTitle = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "You WIN!"));
         if (pLast != m_pPlayer)
-            m_strBoardTitle = pLast->GetName() + " Wins!";
+            m_strBoardTitle = QCoreApplication::translate("CGameState", "%1 Wins!")
+                                  .arg(QString::fromStdString(pLast->GetName()))
+                                  .toStdString();
     } else {
         colour = TextColour(m_pPlayer);
-        m_strBoardTitle = "Welcome";
-        m_strBoardBottom = "Prizes / Score";
+        m_strBoardTitle = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Welcome"));
+        m_strBoardBottom = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Prizes / Score"));
         DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
                       BoardTextLayout::SingleLine);
     }
@@ -101,7 +110,7 @@ void CGameState::ComposeBoard()
         strGoal = std::move(goal.strText);
         colour = TextColour(m_pPlayer);
     } else {
-        strGoal = kGameOverGoal;
+        strGoal = Translate("CGameState", kGameOverGoal);
     }
     // With no name to show (or at game over) the goal still stands on the second line.
     if (!player.GetName().empty() && player.m_nTickets != 0)

@@ -10,6 +10,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/Translate.h"
 #include "platform/StatusBar.h"
 #include "play/Player.h"
 #include "play/Board.h"
@@ -27,13 +28,13 @@ constexpr unsigned kFirstPrizeBitmap = 209;
 constexpr int kBoardMargin = 5;
 constexpr int kStartTurnSound = 11;
 
-constexpr const char* kMessageReady = "Right button to start, left to shoot.";
-constexpr const char* kMessageGameOver = "Try again.";
+constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameState", "Right button to start, left to shoot.");
+constexpr const char* kMessageGameOver = QT_TRANSLATE_NOOP("CGameState", "Try again.");
 
-constexpr const char* kHitsPrefix = "Hits : ";
-constexpr const char* kAmmoPrefix = "Ammo : ";
-constexpr const char* kTicketsPrefix = "Tickets : ";
-constexpr const char* kScorePrefix = "Score : ";
+constexpr const char* kHitsPrefix = QT_TRANSLATE_NOOP("CGameState", "Hits : ");
+constexpr const char* kAmmoPrefix = QT_TRANSLATE_NOOP("CGameState", "Ammo : ");
+constexpr const char* kTicketsPrefix = QT_TRANSLATE_NOOP("CGameState", "Tickets : ");
+constexpr const char* kScorePrefix = QT_TRANSLATE_NOOP("CGameState", "Score : ");
 
 // How one report of the turn's booth is counted.
 enum class Rule {
@@ -111,7 +112,7 @@ int CGameState::SkillEntry() const
 void CGameState::SetPaneValue(unsigned nPaneId, const char* pszPrefix, int nValue)
 {
     if (g_pStatusBar != nullptr)
-        g_pStatusBar->SetPaneText(nPaneId, std::string(pszPrefix) + std::to_string(nValue));
+        g_pStatusBar->SetPaneText(nPaneId, Translate("CGameState", pszPrefix) + std::to_string(nValue));
 }
 
 void CGameState::SetMessage(const std::string& strText) const
@@ -340,7 +341,7 @@ void CGameState::GameOver()
     ComposeBoard();
     ShowBoard(0);
     m_nMode = ModePractice;
-    SetMessage(kMessageGameOver);
+    SetMessage(Translate("CGameState", kMessageGameOver));
 }
 
 void CGameState::CreateBoardSprites()
@@ -390,7 +391,7 @@ void CGameState::ShowBoard(int bResuming)
     PlaceBoard();
     m_bBoardShown = 1;
     if (!bResuming)
-        SetMessage(kMessageReady);
+        SetMessage(Translate("CGameState", kMessageReady));
 }
 
 void CGameState::HideBoard(int bPausing)

@@ -1,16 +1,6 @@
-# The help file beside the program: copied next to the zorbelo executable at build time, installed
-# with the other data files.
-set(ZORBELO_HELP_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/help/zorbelo.html)
-set(ZORBELO_HELP_OUTPUT ${CMAKE_BINARY_DIR}/src/zorbelo.html)
-
-add_custom_command(
-  OUTPUT ${ZORBELO_HELP_OUTPUT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/src
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZORBELO_HELP_SOURCE} ${ZORBELO_HELP_OUTPUT}
-  DEPENDS ${ZORBELO_HELP_SOURCE}
-  COMMENT "Copying the help file"
-  VERBATIM)
-add_custom_target(zorbelo_help ALL DEPENDS ${ZORBELO_HELP_OUTPUT})
-add_dependencies(zorbelo zorbelo_help)
-
-install(FILES ${ZORBELO_HELP_OUTPUT} DESTINATION ${CMAKE_INSTALL_DATADIR}/zorbelo)
+# The help file built into the program as :/help/zorbelo.html: no file on disk can stand in for it,
+# and the viewer reads nothing else.
+qt_add_resources(zorbelo_core zorbelo_help
+  PREFIX /help
+  BASE ${CMAKE_CURRENT_SOURCE_DIR}/help
+  FILES ${CMAKE_CURRENT_SOURCE_DIR}/help/zorbelo.html)

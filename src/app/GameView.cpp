@@ -356,6 +356,9 @@ void CGameView::OnLButtonDown()
         return;
     if (nAmmo < 0 || nAmmo > 2)
         nAmmo = 1;
+    // Beyond the cap a click costs nothing: no shot, no sound, no shot off the turn.
+    if (CShot::InFlight() >= CShot::kMaxInFlight)
+        return;
 
     const CGun& gun = *g_pStage->GetGun();
     const int k = nAmmo == kBBs ? 2 : 4;

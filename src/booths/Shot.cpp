@@ -42,6 +42,7 @@ CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     m_pSprite->m_nState = kFlightSteps;
     if (g_pSpriteList)
         g_pSpriteList->AddSprite(m_pSprite);
+    ++s_nInFlight;
 }
 
 CShot::~CShot()
@@ -50,6 +51,7 @@ CShot::~CShot()
     if (g_pSpriteList)
         g_pSpriteList->RemoveSprite(m_pSprite);
     delete m_pSprite;
+    --s_nInFlight;
 }
 
 bool CShot::Animate()

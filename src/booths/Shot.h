@@ -12,6 +12,12 @@ public:
     // Unlinks the sprite from g_pSpriteList and deletes it.
     ~CShot() override;
 
+    // The most shots in flight at once: a click beyond it fires nothing, so a flood of clicks can
+    // neither pile up work for the tick nor spend a turn's shots unseen.
+    static constexpr int kMaxInFlight = 16;
+    // Shots that exist now, from construction to destruction.
+    static int InFlight() { return s_nInFlight; }
+
     // One tick; false once the shot has arrived (on the ninth tick, without moving).
     bool Animate() override;
     // The arrived shot hands itself to the landing to be resolved.
@@ -27,6 +33,8 @@ public:
     bool m_bPaid = false;
 
 private:
+    static inline int s_nInFlight = 0;
+
     CSprite* m_pSprite = nullptr;
     Point m_ptStart;
     Point m_ptStep;

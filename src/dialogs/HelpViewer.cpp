@@ -1,9 +1,10 @@
-// CHelpViewer: shows the HTML help file in a text browser that follows only its own anchors.
+// CHelpViewer: shows the built-in HTML help in a text browser that reads only the help's own
+// resources and follows only its own anchors.
 #include "dialogs/HelpViewer.h"
 
-#include "platform/DataFiles.h"
-
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,44 @@ constexpr ContextAnchor kAnchors[] = {
 // The one help window; it deletes itself when closed.
 QPointer<CHelpViewer> g_pHelpViewer;
 
+// The resource path inside the help folder that a name of the page stands for, or empty when it
+// stands for anything else: another scheme, a file on disk, a way out with "..".
+QString HelpResourcePath(const QUrl& name)
+{
+    const QUrl base(QStringLiteral("qrc") + QString::fromUtf8(CHelpViewer::kHelpFolder));
+    const QUrl url = name.isRelative() ? base.resolved(name) : name;
+    if (url.scheme() != QStringLiteral("qrc") || !url.host().isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(url.path());
+    const QString folder = QString::fromUtf8(CHelpViewer::kHelpFolder).mid(1);
+    if (!path.startsWith(folder) || path.contains(QStringLiteral("..")))
+        return {};
+    return QStringLiteral(":") + path;
+}
+
+// A text browser whose document gets every image, style sheet and page through loadResource here.
+// A refusal must still be a real value: on a null answer Qt's document opens the name as a local
+// file itself, and its image handler loads an image by file name.
+class CHelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int nType, const QUrl& name) override
+    {
+        const QString path = HelpResourcePath(name);
+        QFile file(path);
+        // Resource paths only: QFile reads ":/..." from the program itself, never from disk.
+        if (path.startsWith(QStringLiteral(":/")) && file.open(QIODevice::ReadOnly))
+            return file.readAll();
+        if (nType == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QByteArray();
+    }
+};
+
 }  // namespace
 
 const char* CHelpViewer::AnchorOf(int nContext)
@@ -41,19 +80,13 @@ const char* CHelpViewer::AnchorOf(int nContext)
 
 CHelpViewer* CHelpViewer::ShowHelp(QWidget* pParent, int nContext)
 {
-    return ShowHelpFile(pParent, FindDataFile(kHelpFileName), nContext);
-}
-
-CHelpViewer* CHelpViewer::ShowHelpFile(QWidget* pParent, const std::string& strPath, int nContext)
-{
     if (g_pHelpViewer.isNull()) {
         g_pHelpViewer = new CHelpViewer(pParent);
         g_pHelpViewer->setAttribute(Qt::WA_DeleteOnClose);
     }
     CHelpViewer* pViewer = g_pHelpViewer.data();
-    // Read again at every command: the file may have been put in place since the last one.
-    if (!pViewer->IsLoaded() || pViewer->m_strPath != strPath)
-        pViewer->Load(strPath);
+    if (!pViewer->IsLoaded())
+        pViewer->Load();
     pViewer->show();
     pViewer->raise();
     pViewer->activateWindow();
@@ -67,9 +100,10 @@ CHelpViewer::CHelpViewer(QWidget* pParent) : QDialog(pParent)
     setModal(false);
     resize(560, 480);
 
-    m_pBrowser = new QTextBrowser(this);
-    // Links are handled here: anchors of the file itself only, nothing outside it is opened.
+    m_pBrowser = new CHelpBrowser(this);
+    // Links are handled here: anchors of the page itself only, nothing outside it is opened.
     m_pBrowser->setOpenLinks(false);
+    m_pBrowser->setSearchPaths({});
     m_pBrowser->setOpenExternalLinks(false);
     m_pBrowser->document()->setDocumentMargin(10);
 
@@ -94,22 +128,20 @@ CHelpViewer::CHelpViewer(QWidget* pParent) : QDialog(pParent)
             [this](const QUrl& url) { OnAnchorClicked(url); });
 }
 
-bool CHelpViewer::Load(const std::string& strPath)
+bool CHelpViewer::Load()
 {
-    m_strPath = strPath;
     m_strAnchor.clear();
     m_bLoaded = false;
-    QFile file(QString::fromStdString(strPath));
-    if (!strPath.empty() && file.open(QIODevice::ReadOnly)) {
-        // Set as text, not as a source: the browser then never fetches anything by itself.
+    QFile file(QString::fromUtf8(kHelpPage));
+    if (file.open(QIODevice::ReadOnly)) {
+        // Set as text, not as a source: names in the page resolve inside the help folder.
+        m_pBrowser->document()->setBaseUrl(QUrl(QStringLiteral("qrc") + QString::fromUtf8(kHelpFolder)));
         m_pBrowser->setHtml(QString::fromUtf8(file.readAll()));
         m_bLoaded = true;
         return true;
     }
-    m_pBrowser->setHtml(QStringLiteral(
-        "<h3>Help is not available</h3><p>The help file <b>%1</b> was not found beside the "
-        "game. Reinstalling the game puts it back.</p>")
-                            .arg(QString::fromUtf8(kHelpFileName)));
+    m_pBrowser->setHtml(QStringLiteral("<h3>Help is not available</h3><p>This copy of the game was "
+                                       "built without its help. Reinstalling the game puts it back.</p>"));
     return false;
 }
 

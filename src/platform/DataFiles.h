@@ -1,4 +1,4 @@
-// Finding the game's data files (sounds, help) beside the program, whatever the working folder.
+// Finding the game's data files (the sounds) beside the program, whatever the working folder.
 #pragma once
 
 #include <string>

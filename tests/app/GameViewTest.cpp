@@ -200,6 +200,36 @@ TEST_F(ShellTest, MissingEveryShotOfTheOnlyTicketEndsTheGameOnTheBoard)
     EXPECT_EQ(CountShots(), 0);
 }
 
+TEST_F(ShellTest, TenThousandClicksInOneTickFireAtMostSixteenShotsAndCostNoMore)
+{
+    // In practice: the cap holds, and once the shots have landed the gun fires again.
+    AimAway();
+    for (int i = 0; i < 10000; ++i)
+        View().OnLButtonDown();
+    EXPECT_EQ(CountShots(), CShot::kMaxInFlight);
+    // A shot that hits nothing ends its tick's walk, so the sixteen land one tick after another.
+    Ticks(10 + CShot::kMaxInFlight);
+    EXPECT_EQ(CountShots(), 0);
+    View().OnLButtonDown();
+    EXPECT_EQ(CountShots(), 1);
+    Ticks(10);
+
+    // In a turn, through the window's own mouse events: no more than sixteen of the turn's shots go.
+    StartDuckPondTurn(1, 32797);
+    AimAway();
+    const int nAmmo = g_pGameState->GetAmmo();
+    ASSERT_GT(nAmmo, 0);
+    for (int i = 0; i < 10000; ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(6, 6), QPointF(6, 6), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&View(), &press);
+    }
+    EXPECT_EQ(CountShots(), CShot::kMaxInFlight);
+    EXPECT_EQ(g_pGameState->GetAmmo(), std::max(nAmmo - CShot::kMaxInFlight, 0));
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO),
+              "Ammo : " + std::to_string(std::max(nAmmo - CShot::kMaxInFlight, 0)));
+}
+
 TEST_F(ShellTest, PracticeDuringAGameTakesThePlayersMarkerOffTheGun)
 {
     Command(32796);

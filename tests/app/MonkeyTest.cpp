@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -173,6 +174,10 @@ protected:
             return "a booth is linked twice into the booth list";
         if (!strPieceProblem.empty())
             return strPieceProblem;
+        const int nShots = nByType[static_cast<std::size_t>(BOOTH_SHOT)];
+        if (nShots > CShot::kMaxInFlight || nShots != CShot::InFlight())
+            return std::to_string(nShots) + " shots in the booth list, " + std::to_string(CShot::InFlight()) +
+                   " in flight";
         for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
             if (nByType[static_cast<std::size_t>(nGame)] != 1)
                 return "booth type " + std::to_string(nGame) + " is in the list " +
@@ -276,6 +281,30 @@ void ChangePlayer(CPlayer& player, std::mt19937& rng)
     }
 }
 
+// Actions per seed and the seeds (comma or blank separated), from MONKEY_ACTIONS and MONKEY_SEEDS
+// when they are set: scripts/monkey.sh and the sanitizer pass run the monkey at any size that way.
+int MonkeyActions()
+{
+    const char* psz = std::getenv("MONKEY_ACTIONS");
+    const long n = psz != nullptr ? std::strtol(psz, nullptr, 10) : 0;
+    return n > 0 && n <= 100000000 ? static_cast<int>(n) : 3000;
+}
+
+std::vector<unsigned> MonkeySeeds()
+{
+    std::vector<unsigned> seeds;
+    if (const char* psz = std::getenv("MONKEY_SEEDS")) {
+        std::string strSeeds(psz);
+        std::replace(strSeeds.begin(), strSeeds.end(), ',', ' ');
+        std::istringstream in(strSeeds);
+        for (unsigned long n = 0; in >> n;)
+            seeds.push_back(static_cast<unsigned>(n));
+    }
+    if (seeds.empty())
+        seeds = {20240611u, 7u, 31337u};
+    return seeds;
+}
+
 // The monkey, one run per seed of its own generator (the game's generator is seeded by the
 // document as always, so a seed replays the same run).
 class MonkeyTest : public MonkeyWorld, public ::testing::WithParamInterface<unsigned> {};
@@ -288,8 +317,8 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
     auto Pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     // Where the mouse is.
     int x = 0, y = 0;
-    constexpr int kActions = 3000;
-    for (int nStep = 0; nStep < kActions; ++nStep) {
+    const int nActions = MonkeyActions();
+    for (int nStep = 0; nStep < nActions; ++nStep) {
         const int nMode = g_pGameState->GetMode();
         const bool bBoard = g_pGameState->IsBoardShown() != 0;
         const int nShots = CountShots();
@@ -342,12 +371,13 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
                 strAction = "OnLButtonDown";
                 View().OnLButtonDown();
             }
-            // Only a turn in play and practice with the board away fire.
-            const bool bFires = nMode == ModePlaying || (nMode == ModePractice && !bBoard);
+            // Only a turn in play and practice with the board away fire, and only below the cap.
+            const bool bFires = (nMode == ModePlaying || (nMode == ModePractice && !bBoard)) &&
+                                nShots < CShot::kMaxInFlight;
             ASSERT_EQ(CountShots(), nShots + (bFires ? 1 : 0))
                 << "step " << nStep << ", mode " << nMode << ", board " << bBoard;
             if (nMode == ModePlaying) {
-                ASSERT_EQ(g_pGameState->GetAmmo(), nAmmo > 0 ? nAmmo - 1 : 0) << "step " << nStep;
+                ASSERT_EQ(g_pGameState->GetAmmo(), nAmmo > 0 && bFires ? nAmmo - 1 : nAmmo) << "step " << nStep;
             }
         } else if (nRoll < 48) {
             // The right button and the start keys start a waiting turn and nothing else; the
@@ -438,7 +468,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(20240611u, 7u, 31337u),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(MonkeySeeds()),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -1,5 +1,5 @@
-// The help viewer: topics open at their anchors, only links inside the file are followed, and a
-// missing help file gives a message instead of a crash.
+// The help viewer: topics open at their anchors, only links inside the help are followed, and the
+// built-in help is all it ever reads: no file beside the program, no file a page names.
 #include "dialogs/HelpViewer.h"
 
 #include <QApplication>
@@ -17,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,8 +64,6 @@ protected:
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    const std::string m_strHelpFile = ZORBELO_HELP_SOURCE;
 };
 
 TEST_F(HelpViewerTest, EachHelpCommandOpensItsTopicAtTheTopOfTheWindow)
@@ -80,7 +82,7 @@ TEST_F(HelpViewerTest, EachHelpCommandOpensItsTopicAtTheTopOfTheWindow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nContext);
-        CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, c.nContext);
+        CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, c.nContext);
         Settle();
         ASSERT_TRUE(pViewer->IsLoaded());
         EXPECT_TRUE(pViewer->isVisible());
@@ -90,29 +92,39 @@ TEST_F(HelpViewerTest, EachHelpCommandOpensItsTopicAtTheTopOfTheWindow)
     }
 }
 
-TEST_F(HelpViewerTest, TheHelpFileIsFoundInTheDataFoldersAndTheOneWindowIsReused)
+TEST_F(HelpViewerTest, AHelpFileOnDiskReplacesNothingAndTheOneWindowIsReused)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(m_strHelpFile),
-                            folder.filePath(QString::fromUtf8(CHelpViewer::kHelpFileName))));
+    // A page of the help's own name in the working folder and beside the program.
+    const QByteArray impostor = "<h1 id=\"howtoplay\">Impostor</h1>";
+    const QStringList places = {folder.filePath(QStringLiteral("zorbelo.html")),
+                                QApplication::applicationDirPath() + QStringLiteral("/zorbelo.html")};
+    for (const QString& place : places) {
+        QFile file(place);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(impostor);
+    }
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));  // the working folder is the last one looked in
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
 
     CHelpViewer* pFirst = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_HOW_TO_PLAY);
     Settle();
     CHelpViewer* pSecond = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_OTHER_GAMES);
     Settle();
     QDir::setCurrent(previous);
+    for (const QString& place : places)
+        QFile::remove(place);
 
     EXPECT_EQ(pFirst, pSecond);
     EXPECT_TRUE(pSecond->IsLoaded());
+    EXPECT_EQ(pSecond->Browser()->toPlainText().indexOf(QStringLiteral("Impostor")), -1);
     EXPECT_TRUE(HeadingOnTop(*pSecond, "Other Games"));
 }
 
 TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, 0);
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, 0);
     Settle();
     QTextBrowser* pBrowser = pViewer->Browser();
     const QString html = pBrowser->toHtml();
@@ -141,28 +153,9 @@ TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
     EXPECT_TRUE(HeadingOnTop(*pViewer, "Zorbelo Help"));
 }
 
-TEST_F(HelpViewerTest, AMissingHelpFileShowsAMessageAndTheTopicsStillOpen)
-{
-    for (const std::string& strPath : {std::string(), std::string("/nonexistent/zorbelo.html")}) {
-        SCOPED_TRACE(strPath);
-        CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, strPath, 100);
-        Settle();
-        EXPECT_FALSE(pViewer->IsLoaded());
-        EXPECT_TRUE(pViewer->isVisible());
-        EXPECT_NE(pViewer->Browser()->toPlainText().indexOf(QStringLiteral("zorbelo.html")), -1);
-        CHelpViewer::ShowHelpFile(nullptr, strPath, 300);
-        Settle();
-    }
-    // Once the file is there, the next command shows it.
-    CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, 300);
-    Settle();
-    EXPECT_TRUE(pViewer->IsLoaded());
-    EXPECT_TRUE(HeadingOnTop(*pViewer, "Other Games"));
-}
-
 TEST_F(HelpViewerTest, EveryLinkOfTheContentsLeadsToAnAnchorOfTheFile)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelpFile(nullptr, m_strHelpFile, 0);
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, 0);
     QTextDocument* pDoc = pViewer->Browser()->document();
     QStringList names;
     QStringList links;
@@ -179,6 +172,66 @@ TEST_F(HelpViewerTest, EveryLinkOfTheContentsLeadsToAnAnchorOfTheFile)
         ASSERT_TRUE(link.startsWith('#')) << link.toStdString();
         EXPECT_TRUE(names.contains(link.mid(1))) << link.toStdString();
     }
+}
+
+TEST_F(HelpViewerTest, APageNamingFilesOnDiskOpensNoneOfThem)
+{
+    // A readable file, a FIFO (opening it would block the game for good) and a way to /dev/zero
+    // (reading it would never end), in the working folder and named every way a page can.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile passwd(folder.filePath(QStringLiteral("passwd")));
+        ASSERT_TRUE(passwd.open(QIODevice::WriteOnly));
+        passwd.write("root:x:0:0:root:/root:/bin/sh\n");
+    }
+    const QByteArray fifo = folder.filePath(QStringLiteral("fifo")).toLocal8Bit();
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", folder.filePath(QStringLiteral("zero")).toLocal8Bit().constData()), 0);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    const int nWatch = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(nWatch, 0);
+    ASSERT_GE(::inotify_add_watch(nWatch, folder.path().toLocal8Bit().constData(), IN_OPEN | IN_ACCESS), 0);
+
+    QString names;
+    for (const QString& name :
+         {QStringLiteral("passwd"), QStringLiteral("fifo"), QStringLiteral("zero"), folder.filePath("passwd"),
+          folder.filePath("fifo"), QStringLiteral("file://") + folder.filePath("fifo"),
+          QStringLiteral("/etc/passwd"), QStringLiteral("../../../../etc/shadow"), QStringLiteral("/dev/zero"),
+          QStringLiteral("file:///dev/zero"), QStringLiteral("qrc:/help/../../dev/zero")})
+        names += QStringLiteral("<p><img src=\"%1\"> <img src=\"%1\" width=\"20\" height=\"20\"></p>"
+                                "<table background=\"%1\"><tr><td background=\"%1\">cell</td></tr></table>"
+                                "<link rel=\"stylesheet\" href=\"%1\">"
+                                "<p style=\"background-image: url(%1)\">styled</p>")
+                     .arg(name);
+    const QString page = QStringLiteral("<html><head><style>body { background-image: url(fifo) } "
+                                        "@import url(/etc/passwd);</style></head><body>") +
+                         names + QStringLiteral("</body></html>");
+
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
+    pViewer->Browser()->setHtml(page);
+    Settle();
+    // Laid out and painted, so every image is fetched for its size and for its pixels.
+    pViewer->Browser()->document()->documentLayout()->documentSize();
+    const QPixmap shot = pViewer->Browser()->viewport()->grab();
+    Settle();
+    QDir::setCurrent(previous);
+
+    EXPECT_FALSE(shot.isNull());
+    char buffer[4096];
+    std::string strOpened;
+    for (ssize_t n = ::read(nWatch, buffer, sizeof buffer); n > 0; n = ::read(nWatch, buffer, sizeof buffer)) {
+        for (ssize_t i = 0; i < n;) {
+            const auto* pEvent = reinterpret_cast<const inotify_event*>(buffer + i);
+            strOpened += std::string(pEvent->len > 0 ? pEvent->name : "?") + " ";
+            i += static_cast<ssize_t>(sizeof(inotify_event) + pEvent->len);
+        }
+    }
+    ::close(nWatch);
+    EXPECT_EQ(strOpened, "") << "opened or read in the working folder";
+    EXPECT_EQ(pViewer->Browser()->toPlainText().indexOf(QStringLiteral("root:")), -1);
 }
 
 }  // namespace

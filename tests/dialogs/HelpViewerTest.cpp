@@ -235,3 +235,12 @@ TEST_F(HelpViewerTest, APageNamingFilesOnDiskOpensNoneOfThem)
 }
 
 }  // namespace
+
+TEST_F(HelpViewerTest, TheContentsPageShowsTheProgramsVersion)
+{
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
+    Settle();
+    ASSERT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+    EXPECT_TRUE(pViewer->Browser()->toPlainText().contains(
+        QStringLiteral("Version ") + QCoreApplication::applicationVersion()));
+}

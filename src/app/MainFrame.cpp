@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -29,37 +30,37 @@ struct MenuRow {
     Handler pfnHandler;
 };
 
-constexpr const char* kNewGamePrompt = "Start New Game";
+constexpr const char* kNewGamePrompt = QT_TRANSLATE_NOOP("CMainFrame", "Start New Game");
 
 const std::array<MenuRow, 27> kMenu{{
-    {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buy &One Ticket", 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
-    {MenuRow::Item, "Buy &Five Tickets", 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
-    {MenuRow::Item, "Buy &Ten Tickets", 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
+    {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Options"), 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &One Ticket"), 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Five Tickets"), 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Ten Tickets"), 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     // The prompt is shown as it is written, both ampersands included.
-    {MenuRow::Item, "&Game Settings", 32798, "Game && Player Settings", &CGameView::OnGameSettings},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Game Settings"), 32798, QT_TRANSLATE_NOOP("CMainFrame", "Game && Player Settings"), &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buckshot", 32799, "Practice", &CGameView::OnPracticeBuckshot},
-    {MenuRow::Item, "Corks", 32800, "Practice", &CGameView::OnPracticeCorks},
-    {MenuRow::Item, "BBs", 32801, "Practice", &CGameView::OnPracticeBBs},
+    {MenuRow::SubPopup, QT_TRANSLATE_NOOP("CMainFrame", "&Practice"), 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buckshot"), 32799, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBuckshot},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Corks"), 32800, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeCorks},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "BBs"), 32801, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBBs},
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Sound", 32802, "Toggle Sound", &CGameView::OnSound},
-    {MenuRow::Item, "&Full Screen", 32811, "Fill the whole screen with the gallery", &CGameView::OnFullScreen},
-    {MenuRow::Item, "&Pause", 32812, "Stand the gallery still", &CGameView::OnPause},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Sound"), 32802, QT_TRANSLATE_NOOP("CMainFrame", "Toggle Sound"), &CGameView::OnSound},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Full Screen"), 32811, QT_TRANSLATE_NOOP("CMainFrame", "Fill the whole screen with the gallery"), &CGameView::OnFullScreen},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Pause"), 32812, QT_TRANSLATE_NOOP("CMainFrame", "Stand the gallery still"), &CGameView::OnPause},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Best Scores...", 32813, "The ten best scores and the last game's results", &CGameView::OnBestScores},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Best Scores..."), 32813, QT_TRANSLATE_NOOP("CMainFrame", "The ten best scores and the last game's results"), &CGameView::OnBestScores},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Exit", 57665, "Quit the game", nullptr},
-    {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
-    {MenuRow::Item, "&Contents", 32803, "Open Help", &CGameView::OnHelpContents},
-    {MenuRow::Item, "&How To Play", 32804, "How To Play", &CGameView::OnHowToPlay},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Exit"), 57665, QT_TRANSLATE_NOOP("CMainFrame", "Quit the game"), nullptr},
+    {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Help"), 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Contents"), 32803, QT_TRANSLATE_NOOP("CMainFrame", "Open Help"), &CGameView::OnHelpContents},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&How To Play"), 32804, QT_TRANSLATE_NOOP("CMainFrame", "How To Play"), &CGameView::OnHowToPlay},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "Other Games", 32810, "More games from the makers of this one", &CGameView::OnOtherGames},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Other Games"), 32810, QT_TRANSLATE_NOOP("CMainFrame", "More games from the makers of this one"), &CGameView::OnOtherGames},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&About Zorbelo", 32805, "About Zorbelo", &CGameView::OnAbout},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&About Zorbelo"), 32805, QT_TRANSLATE_NOOP("CMainFrame", "About Zorbelo"), &CGameView::OnAbout},
 }};
 
 // The keys of the commands, shown beside their menu items; the first of each row is the one shown.
@@ -81,11 +82,16 @@ struct PaneRow {
     const char* pszInitial;
 };
 constexpr std::array<PaneRow, 4> kPanes{{
-    {ID_INDICATOR_HITS, "Hits: 0     "},
-    {ID_INDICATOR_AMMO, "Ammo: 0     "},
-    {ID_INDICATOR_TICKETS, "Tickets: 0     "},
-    {ID_INDICATOR_SCORE, "Score: 0          "},
+    {ID_INDICATOR_HITS, QT_TRANSLATE_NOOP("CMainFrame", "Hits: 0     ")},
+    {ID_INDICATOR_AMMO, QT_TRANSLATE_NOOP("CMainFrame", "Ammo: 0     ")},
+    {ID_INDICATOR_TICKETS, QT_TRANSLATE_NOOP("CMainFrame", "Tickets: 0     ")},
+    {ID_INDICATOR_SCORE, QT_TRANSLATE_NOOP("CMainFrame", "Score: 0          ")},
 }};
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("CMainFrame", pszText);
+}
 
 // What the message pane shows once a menu has closed.
 constexpr const char* kIdleMessage = " ";
@@ -116,14 +122,14 @@ void CMainFrame::CreateMenus()
     for (const MenuRow& row : kMenu) {
         switch (row.nKind) {
         case MenuRow::Popup:
-            pPopup = menuBar()->addMenu(QString::fromUtf8(row.pszText));
+            pPopup = menuBar()->addMenu(Tr(row.pszText));
             pOuter = nullptr;
             // As the status bar always has: once a menu closes, the prompt gives way to a blank.
             connect(pPopup, &QMenu::aboutToHide, this, [this] { SetMessage(kIdleMessage); });
             break;
         case MenuRow::SubPopup:
             pOuter = pPopup;
-            pPopup = pPopup->addMenu(QString::fromUtf8(row.pszText));
+            pPopup = pPopup->addMenu(Tr(row.pszText));
             break;
         case MenuRow::EndSubPopup:
             pPopup = pOuter;
@@ -133,8 +139,8 @@ void CMainFrame::CreateMenus()
             pPopup->addSeparator();
             break;
         case MenuRow::Item: {
-            QAction* pAction = pPopup->addAction(QString::fromUtf8(row.pszText));
-            pAction->setStatusTip(QString::fromUtf8(row.pszPrompt));
+            QAction* pAction = pPopup->addAction(Tr(row.pszText));
+            pAction->setStatusTip(Tr(row.pszPrompt));
             m_actions[row.nCommandId] = pAction;
             if (row.pfnHandler != nullptr) {
                 CGameView* pView = m_pView;
@@ -170,7 +176,7 @@ void CMainFrame::CreateStatusBar()
     m_pMessagePane->setMinimumWidth(1);
     statusBar()->addWidget(m_pMessagePane, 1);
     for (const PaneRow& row : kPanes) {
-        auto* pPane = new QLabel(QString::fromUtf8(row.pszInitial), this);
+        auto* pPane = new QLabel(Tr(row.pszInitial), this);
         pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
         statusBar()->addPermanentWidget(pPane);
@@ -238,7 +244,7 @@ std::string CMainFrame::GetPaneText(unsigned nPaneId) const
 
 void CMainFrame::SetDocumentTitle(const QString& strTitle)
 {
-    setWindowTitle(strTitle + QStringLiteral(" - ") + QString::fromUtf8(kFrameTitle));
+    setWindowTitle(strTitle + QStringLiteral(" - ") + Tr(kFrameTitle));
 }
 
 void CMainFrame::changeEvent(QEvent* pEvent)

@@ -14,7 +14,7 @@ class QLabel;
 class CMainFrame : public QMainWindow, public IStatusBar {
 public:
     // The caption after "Zorbelo - ".
-    static constexpr const char* kFrameTitle = "A Fairground Shooting Gallery";
+    static constexpr const char* kFrameTitle = QT_TRANSLATE_NOOP("CMainFrame", "A Fairground Shooting Gallery");
 
     CMainFrame();
     ~CMainFrame() override;

@@ -1,6 +1,7 @@
 // CHelpViewer: the game's built-in help in a window of its own, opened at a topic.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <string>
@@ -9,6 +10,8 @@ class QTextBrowser;
 class QUrl;
 
 class CHelpViewer : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CHelpViewer)
+
 public:
     // The topics the help commands open.
     enum HelpContext : int {

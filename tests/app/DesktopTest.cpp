@@ -1,5 +1,6 @@
 // The window as a desktop program: keys beside their menu items, pause by key and by losing the
 // focus, full screen, and the best scores of finished games.
+#include "app/GameSettings.h"
 #include "app/ShellFixture.h"
 #include "booths/BoothList.h"
 #include "booths/DuckPondBooth.h"
@@ -17,13 +18,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,8 +224,15 @@ TEST_F(DesktopTest, TheFullScreenItemIsCheckedExactlyWhileTheWindowFillsTheScree
     EXPECT_FALSE(m_pFrame->GetFullScreenAction()->isChecked());
 }
 
-TEST_F(DesktopTest, AtGameOverEveryPlayersResultIsListedAndANewBestScoreIsAnnounced)
+TEST_F(DesktopTest, AtGameOverEveryPlayersResultIsListedAndANewBestScoreIsAnnouncedAndKept)
 {
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath(QStringLiteral("zorbelo.conf"));
+    QSettings store(strFile, QSettings::IniFormat);
+    CGameSettings settings(store);
+    // The program's settings for this test only, whatever way it ends.
+    const std::unique_ptr<CGameSettings, void (*)(CGameSettings*)> use(
+        g_pGameSettings = &settings, [](CGameSettings*) { g_pGameSettings = nullptr; });
     StartGame(true);
     // The points of won turns, as if Ann and Bob had hit their targets earlier in the game.
     g_pPlayerList->GetFirst()->m_nScore = 500;
@@ -241,6 +253,13 @@ TEST_F(DesktopTest, AtGameOverEveryPlayersResultIsListedAndANewBestScoreIsAnnoun
     EXPECT_EQ(best[1].strName, "Ann");
     EXPECT_EQ(best[1].nSkillLevel, 1);
     EXPECT_EQ(m_pFrame->GetMessage(), "Try again. New best scores: Ann, 500 points; Bob, 800 points.");
+    {
+        QSettings reread(strFile, QSettings::IniFormat);
+        const CBestScores kept = CGameSettings(reread).LoadBestScores();
+        ASSERT_EQ(kept.GetEntries().size(), 2u);
+        EXPECT_EQ(kept.GetEntries()[0].strName, "Bob");
+        EXPECT_EQ(kept.GetEntries()[0].strDate, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    }
 
     // The box lists both tables as they stand.
     bool bChecked = false;

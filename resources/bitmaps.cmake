@@ -38,3 +38,10 @@ qt_add_resources(zorbelo_core zorbelo_bitmaps
   BASE ${ZORBELO_BITMAP_DIR}
   FILES ${_bitmap_files}
   OPTIONS -no-compress)
+
+# The sources themselves and their manifest, for the pictures the game renders at other scales
+# than 1: :/art/bitmaps.txt and :/art/<source>.svg.
+qt_add_resources(zorbelo_core zorbelo_art_sources
+  PREFIX /art
+  BASE ${ZORBELO_ART_DIR}
+  FILES ${ZORBELO_BITMAP_MANIFEST} ${_bitmap_sources})

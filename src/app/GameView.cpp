@@ -17,6 +17,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "platform/StatusBar.h"
 #include "platform/Translate.h"
 #include "play/FrameTick.h"
@@ -34,6 +35,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -63,8 +65,10 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
-    setMinimumSize(1, 1);
+    // No booth is ever cut off: the gallery is laid out for at least 640 x 480 logical pixels.
+    setMinimumSize(kMinLogicalWidth, kMinLogicalHeight);
     LoadGamePalette(138);
+    UpdateLayout();
 }
 
 CGameView::~CGameView()
@@ -92,22 +96,28 @@ void CGameView::OnInitialUpdate()
     UpdateDirty();
 }
 
+void CGameView::UpdateLayout()
+{
+    m_layout = ChooseStageLayout(width(), height(), devicePixelRatioF());
+}
+
 void CGameView::InvalidateClient()
 {
     if (g_pDirtyRect != nullptr)
-        *g_pDirtyRect = Rect{0, 0, width(), height()};
+        *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
 }
 
 void CGameView::UpdateDirty()
 {
     if (g_pDirtyRect == nullptr || IsRectEmpty(*g_pDirtyRect))
         return;
-    const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, width(), height()});
+    const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, m_layout.logical.width, m_layout.logical.height});
     if (IsRectEmpty(r)) {
         *g_pDirtyRect = Rect{};  // all of it outside the window: nothing to show
         return;
     }
-    repaint(QRect(r.left, r.top, r.Width(), r.Height()));
+    const Rect w = ToDeviceCover(r, m_layout.dZoom);
+    repaint(QRect(w.left, w.top, w.Width(), w.Height()));
 }
 
 void CGameView::paintEvent(QPaintEvent* pEvent)
@@ -116,11 +126,19 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
     const QRect asked = pEvent->rect();
-    *g_pDirtyRect = UnionRect(*g_pDirtyRect, Rect{asked.left(), asked.top(), asked.right() + 1,
-                                                  asked.bottom() + 1});
+    *g_pDirtyRect = UnionRect(*g_pDirtyRect,
+                              ToLogicalCover(Rect{asked.left(), asked.top(), asked.right() + 1, asked.bottom() + 1},
+                                             m_layout.dZoom));
     if (IsRectEmpty(*g_pDirtyRect))
         InvalidateClient();
     QPainter painter(this);
+    // The strips right of and below the frame (less than a logical pixel wide) stay black.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF frame(0, 0, g_pStage->GetFrame().width() / ratio, g_pStage->GetFrame().height() / ratio);
+    if (!frame.contains(QRectF(asked))) {
+        painter.fillRect(QRectF(frame.right(), 0, width() - frame.right(), height()), Qt::black);
+        painter.fillRect(QRectF(0, frame.bottom(), width(), height() - frame.bottom()), Qt::black);
+    }
     g_pStage->Present(&painter);
     *g_pDirtyRect = Rect{};
 }
@@ -129,9 +147,10 @@ void CGameView::CreateStage()
 {
     delete g_pStage;
     g_pStage = nullptr;
+    UpdateLayout();
     InvalidateClient();
     const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
-    g_pStage = new CStage(width(), height(), bPracticeWall);
+    g_pStage = new CStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall, m_layout.dScale);
     InvalidateClient();
     UpdateDirty();
 }
@@ -146,7 +165,8 @@ void CGameView::SetUpGallery()
     g_pBoothList->DeleteAll();
     g_pSpriteList->DeleteAll();
 
-    *g_pScreenSize = Size{width(), height()};
+    UpdateLayout();
+    *g_pScreenSize = m_layout.logical;
     BuildGallery(g_pScreenSize->width, g_pScreenSize->height);
 
     // The player's marker pattern survives the new stage; the gun's points start again at (0, 0).
@@ -182,8 +202,9 @@ void CGameView::WriteMessagePane(const char* pszPractice)
 void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
+    UpdateLayout();
     if (g_pScreenSize != nullptr)
-        *g_pScreenSize = Size{width(), height()};
+        *g_pScreenSize = m_layout.logical;
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();
@@ -314,8 +335,9 @@ void CGameView::OnPause()
 
 void CGameView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    const QPoint pos = pEvent->position().toPoint();
-    OnMouseMove(pos.x(), pos.y());
+    // The game aims in logical pixels.
+    const QPointF pos = pEvent->position() / m_layout.dZoom;
+    OnMouseMove(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
 void CGameView::OnMouseMove(int x, int y)

@@ -3,6 +3,7 @@
 // the repaint of the dirty rectangle.
 #pragma once
 
+#include "graphics/StageLayout.h"
 #include "platform/Rect.h"
 #include "play/BestScores.h"
 
@@ -91,6 +92,8 @@ public:
     const std::vector<GameResult>& GetLastGame() const { return m_lastGame; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
+    // The zoom, scale and logical size chosen for the view's size.
+    const StageLayout& GetLayout() const { return m_layout; }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -117,6 +120,7 @@ private:
     // At game over: every player's result, and the scores that made the best-scores table.
     void OnGameOver();
     void WriteMessagePane(const char* pszPractice);
+    void UpdateLayout();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
@@ -137,4 +141,5 @@ private:
     std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
+    StageLayout m_layout;
 };

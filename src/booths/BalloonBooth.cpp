@@ -64,13 +64,12 @@ void CBalloonBooth::AddBalloon()
 
 void CBalloonBooth::PaintIntoBoard(const CSprite& sprite)
 {
-    BlitTransparent(m_pBoard->Image(), sprite);
+    m_pBoard->PaintSprite(sprite);
 }
 
 bool CBalloonBooth::Animate()
 {
-    QImage& board = m_pBoard->Image();
-    FillRect(board, Rect{0, 0, board.width(), board.height()}, qRgb(0, 0, 0));
+    m_pBoard->PaintFill(Rect{0, 0, m_pBoard->GetWidth(), m_pBoard->GetHeight()}, qRgb(0, 0, 0));
 
     if (m_balloons.GetCount() < kMaxBalloons)
         AddBalloon();

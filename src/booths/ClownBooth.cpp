@@ -41,10 +41,9 @@ void CClownBooth::RebuildClowns()
 
 void CClownBooth::RedrawBoard()
 {
-    QImage& image = m_pBoard->Image();
-    FillRect(image, Rect{0, 0, kBoardSize, kBoardSize}, qRgb(0, 0, 0));
+    m_pBoard->PaintFill(Rect{0, 0, kBoardSize, kBoardSize}, qRgb(0, 0, 0));
     for (CSprite* pClown = m_clowns.GetFirst(); pClown != nullptr; pClown = m_clowns.GetNext())
-        BlitTransparent(image, *pClown);
+        m_pBoard->PaintSprite(*pClown);
     m_pBoard->Invalidate();
 }
 

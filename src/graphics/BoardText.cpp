@@ -11,13 +11,13 @@ namespace {
 constexpr int kLargestPixelSize = 16;
 constexpr int kSmallestPixelSize = 8;
 
-QFont BoardFont(int nPixelSize)
+QFont BoardFont(int nPixelSize, bool bSmooth = false)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(nPixelSize);
-    // Solid text pixels: the board is merged with black as the transparent colour, so a smoothed
-    // edge would leave dark fringes.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Solid text pixels: the 8-bit board is merged with black as the transparent colour, so a
+    // smoothed edge would leave dark fringes. Pictures at other scales have alpha for the edges.
+    font.setStyleStrategy(bSmooth ? QFont::PreferAntialias : QFont::NoAntialias);
     return font;
 }
 
@@ -31,7 +31,7 @@ int TextFlags(BoardTextLayout layout)
 }  // namespace
 
 void DrawBoardText(QImage& picture, const Rect& rect, const std::string& strText, QRgb colour,
-                   BoardTextLayout layout)
+                   BoardTextLayout layout, double dScale)
 {
     if (picture.isNull() || IsRectEmpty(rect) || strText.empty())
         return;
@@ -49,11 +49,15 @@ void DrawBoardText(QImage& picture, const Rect& rect, const std::string& strText
             break;
     }
 
+    // The size is chosen in the board's own pixels, so the text breaks and fits alike at any scale.
+    const bool bSmooth = dScale != 1.0;
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, bSmooth);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (bSmooth)
+        painter.scale(dScale, dScale);
     painter.setClipRect(box);
-    painter.setFont(BoardFont(nSize));
+    painter.setFont(BoardFont(nSize, bSmooth));
     painter.setPen(QColor::fromRgb(colour));
     painter.drawText(box, nFlags, text);
 }

@@ -17,6 +17,7 @@ enum class BoardTextLayout {
 
 // Draws UTF-8 text in one solid colour (no smoothing, so every text pixel is exactly that colour)
 // into the rectangle of the picture, with the largest font size up to the board's that fits;
-// nothing outside the rectangle changes, whatever the text holds.
+// nothing outside the rectangle changes, whatever the text holds. At a scale S other than 1 the
+// picture is S times larger: the same text in the same rectangle, drawn at S and smoothed.
 void DrawBoardText(QImage& picture, const Rect& rect, const std::string& strText, QRgb colour,
-                   BoardTextLayout layout);
+                   BoardTextLayout layout, double dScale = 1);

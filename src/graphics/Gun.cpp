@@ -1,7 +1,9 @@
 // The gun: seven filled faces between the muzzle and the butt.
 #include "graphics/Gun.h"
 
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
+#include "graphics/StageLayout.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -50,23 +52,29 @@ std::array<CGun::Face, 7> CGun::Faces() const
     return f;
 }
 
-void CGun::Draw(QImage& frame) const
+void CGun::Draw(QImage& frame, double dScale) const
 {
     if (frame.isNull())
         return;
     // Pattern brushes line up with the picture's origin, as fill patterns always have.
-    auto brushOf = [](const CSprite& s, QColor fallback) {
-        return s.Image().isNull() ? QBrush(fallback) : QBrush(s.Image());
+    auto brushOf = [dScale](const CSprite& s, QColor fallback) {
+        const QImage pattern = s.ScaledImage(dScale);
+        return pattern.isNull() ? QBrush(fallback) : QBrush(pattern);
     };
     const QBrush barrel = brushOf(*m_pBarrelSprite, QColor(96, 96, 96));
     const QBrush stock = brushOf(*m_pStockSprite, QColor(128, 64, 0));
 
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
+    painter.setPen(QPen(QColor(0, 0, 0), 1 * dScale, Qt::SolidLine));
     for (const Face& face : Faces()) {
         painter.setBrush(face.bBarrel ? barrel : stock);
-        painter.drawPolygon(face.polygon);
+        QPolygon polygon = face.polygon;
+        if (dScale != 1.0) {
+            for (QPoint& p : polygon)
+                p = QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
+        }
+        painter.drawPolygon(polygon);
     }
 }
 

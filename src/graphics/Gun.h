@@ -40,8 +40,9 @@ public:
     };
     std::array<Face, 7> Faces() const;
 
-    // Draws the gun into the frame.
-    void Draw(QImage& frame) const;
+    // Draws the gun into the frame, whose pixels are S to a logical pixel: the same faces, pen
+    // and patterns at that scale.
+    void Draw(QImage& frame, double dScale = 1) const;
 
 private:
     int m_nStockBitmap = kPracticeStockBitmap;

@@ -2,7 +2,9 @@
 #include "graphics/Stage.h"
 
 #include "graphics/Blit.h"
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
+#include "graphics/StageLayout.h"
 #include "platform/Random.h"
 
 #include <QBrush>
@@ -41,28 +43,37 @@ int PrizeStep()
     return ((Random() & 30) | 1) + 50;
 }
 
-// A polygon filled with an 8 x 8 pattern and outlined with the 3-pixel black pen.
-void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points)
+// A polygon of logical points filled with an 8 x 8 pattern and outlined with the 3-pixel black
+// pen, all at scale S (the pattern's tiles too).
+void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale)
 {
-    const CSprite pattern(nPattern, 0, 0, 0);
+    const QImage pattern = ScaledPicture(nPattern, dScale);
+    QPolygon polygon;
+    for (const QPoint& p : points)
+        polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0, 0, 0), 3, Qt::SolidLine));
-    painter.setBrush(pattern.Image().isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern.Image()));
-    painter.drawPolygon(QPolygon(QList<QPoint>(points)));
-}
-
-// A black full-width canvas for a strip of the scenery; null when the strip has no height.
-QImage MakeCanvas(int nWidth, int nHeight)
-{
-    if (nWidth <= 0 || nHeight <= 0)
-        return {};
-    QImage canvas(nWidth, nHeight, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    return canvas;
+    painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
+    painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
+    painter.drawPolygon(polygon);
 }
 
 }  // namespace
+
+QImage CStage::MakeCanvas(int nWidth, int nHeight) const
+{
+    const int w = Dev(nWidth), h = Dev(nHeight);
+    if (w <= 0 || h <= 0)
+        return {};
+    if (m_dScale != 1.0) {
+        QImage canvas(w, h, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        return canvas;
+    }
+    QImage canvas(w, h, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    return canvas;
+}
 
 SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight)
 {
@@ -93,40 +104,42 @@ void CStage::PaintScenery(bool bPracticeWall)
     if (bWaitCursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const int W = m_scenery.width();
-    const int H = m_scenery.height();
+    const int W = m_nWidth;
+    const int H = m_nHeight;
+    const double S = m_dScale;
     const SceneryGeometry g = ComputeSceneryGeometry(W, H);
     const int x0 = g.origin.x, y0 = g.origin.y;
     auto qp = [](Point p) { return QPoint(p.x, p.y); };
 
-    PatternPolygon(m_scenery, kLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}});
+    PatternPolygon(m_scenery, kLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S);
     PatternPolygon(m_scenery, kRightWall,
-                   {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}});
+                   {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
     PaintPrizeWall();
-    PatternPolygon(m_scenery, kCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}});
+    PatternPolygon(m_scenery, kCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S);
     PaintCeilingPrizes(x0, y0);
     PatternPolygon(m_scenery, kFloor,
-                   {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}});
+                   {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
 
     PatternPolygon(m_scenery, kCounterTop,
-                   {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])});
+                   {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])}, S);
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
     const CSprite odd(kCurtainOdd, 0, 0, 0);
-    const CSprite even(kCurtainEven, 0, 0, 0);
+    const QImage oddPicture = ScaledPicture(kCurtainOdd, S);
+    const QImage evenPicture = ScaledPicture(kCurtainEven, S);
     const int nStep = std::max(odd.GetHeight(), 1);
     for (int k = 1, y = 0; y < H; y += nStep, ++k) {
-        const QImage& seg = (k % 2 == 1) ? odd.Image() : even.Image();
+        const QImage& seg = (k % 2 == 1) ? oddPicture : evenPicture;
         const Rect whole{0, 0, seg.width(), seg.height()};
-        BlitOpaque(m_scenery, 0, y, seg, whole);
-        BlitOpaque(m_scenery, W - odd.GetWidth(), y, seg, whole);
+        BlitOpaque(m_scenery, 0, Dev(y), seg, whole);
+        BlitOpaque(m_scenery, Dev(W - odd.GetWidth()), Dev(y), seg, whole);
     }
 
     PaintTopTrim();
     PaintBottomTrim();
 
-    const CSprite wall(bPracticeWall ? kBackWallPractice : kBackWallGame, 0, 0, 0);
-    BlitOpaque(m_scenery, x0, y0, wall.Image(), Rect{0, 0, wall.GetWidth(), wall.GetHeight()});
+    const QImage wall = ScaledPicture(bPracticeWall ? kBackWallPractice : kBackWallGame, S);
+    BlitOpaque(m_scenery, Dev(x0), Dev(y0), wall, Rect{0, 0, wall.width(), wall.height()});
 
     if (bWaitCursor)
         QGuiApplication::restoreOverrideCursor();
@@ -134,15 +147,15 @@ void CStage::PaintScenery(bool bPracticeWall)
 
 void CStage::PaintPrizeWall()
 {
-    const int W = m_scenery.width();
-    const int H = m_scenery.height();
+    const int W = m_nWidth;
+    const int H = m_nHeight;
     CSprite sprite(RandomPrizePicture(), 0, 0, 0);
 
     auto column = [&](int x) {
         for (int y = 0; y < H; y += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(m_scenery, sprite);
+            BlitTransparent(m_scenery, sprite.ScaledImage(m_dScale), Dev(x), Dev(y));
         }
     };
 
@@ -154,7 +167,7 @@ void CStage::PaintPrizeWall()
 
 void CStage::PaintCeilingPrizes(int x0, int y0)
 {
-    const int W = m_scenery.width();
+    const int W = m_nWidth;
     QImage canvas = MakeCanvas(W, y0);
     if (canvas.isNull())
         return;  // no ceiling above a back wall that starts at the top edge
@@ -166,17 +179,20 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
         for (int x = 0; x < W; x += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(canvas, sprite);
+            BlitTransparent(canvas, sprite.ScaledImage(m_dScale), Dev(x), Dev(y));
         }
     }
 
-    // The corners belong to the side walls: black there lets the walls show through.
+    // The corners belong to the side walls: black (transparent in a picture with alpha) there
+    // lets the walls show through.
+    const QColor clear = HasAlpha(canvas) ? QColor(Qt::transparent) : QColor(0, 0, 0);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0, 0, 0), 3, Qt::SolidLine));
-    painter.setBrush(QBrush(QColor(0, 0, 0)));
-    painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(x0, y0), QPoint(0, y0)}));
-    painter.drawPolygon(QPolygon({QPoint(W, 0), QPoint(W - x0, y0), QPoint(W, y0)}));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(QPen(clear, 3 * m_dScale, Qt::SolidLine));
+    painter.setBrush(QBrush(clear));
+    painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(Dev(x0), Dev(y0)), QPoint(0, Dev(y0))}));
+    painter.drawPolygon(QPolygon({QPoint(Dev(W), 0), QPoint(Dev(W - x0), Dev(y0)), QPoint(Dev(W), Dev(y0))}));
     painter.end();
 
     CompositeStrip(canvas, 0);
@@ -184,35 +200,34 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
 
 void CStage::PaintTopTrim()
 {
-    const SceneryGeometry g = ComputeSceneryGeometry(m_scenery.width(), m_scenery.height());
+    const SceneryGeometry g = ComputeSceneryGeometry(m_nWidth, m_nHeight);
     PaintTrimStrip(0, g.nTopTrimHeight);
 }
 
 void CStage::PaintBottomTrim()
 {
-    const SceneryGeometry g = ComputeSceneryGeometry(m_scenery.width(), m_scenery.height());
+    const SceneryGeometry g = ComputeSceneryGeometry(m_nWidth, m_nHeight);
     PaintTrimStrip(g.nBottomTrimTop, g.nBottomTrimHeight);
 }
 
 void CStage::PaintTrimStrip(int nTop, int nHeight)
 {
-    const int W = m_scenery.width();
+    const int W = m_nWidth;
     QImage canvas = MakeCanvas(W, nHeight);
     if (canvas.isNull())
         return;  // a client area too low for this strip
-    CSprite tile(kTrimTile, 0, 0, 0);
+    const CSprite tile(kTrimTile, 0, 0, 0);
+    const QImage picture = ScaledPicture(kTrimTile, m_dScale);
     const int dx = std::max(tile.GetWidth(), 1);
     const int dy = std::max(tile.GetHeight(), 1);
     for (int y = 0; y <= nHeight; y += dy) {
-        for (int x = 0; x <= W; x += dx) {
-            tile.SetPosition(x, y);
-            BlitTransparent(canvas, tile);
-        }
+        for (int x = 0; x <= W; x += dx)
+            BlitTransparent(canvas, picture, Dev(x), Dev(y));
     }
     CompositeStrip(canvas, nTop);
 }
 
 void CStage::CompositeStrip(const QImage& canvas, int nTop)
 {
-    BlitTransparent(m_scenery, canvas, 0, nTop);
+    BlitTransparent(m_scenery, canvas, 0, Dev(nTop));
 }

@@ -4,8 +4,10 @@ target_sources(zorbelo_core PRIVATE
   graphics/Globals.cpp
   graphics/Gun.cpp
   graphics/Palette.cpp
+  graphics/ScaledPicture.cpp
   graphics/Scenery.cpp
   graphics/Sprite.cpp
   graphics/SpriteList.cpp
   graphics/Stage.cpp
+  graphics/StageLayout.cpp
 )

@@ -1,9 +1,14 @@
 // CSprite: a picture from a bitmap resource with the rectangle it covers and a few flags.
 #pragma once
 
+#include "graphics/BoardText.h"
 #include "platform/Rect.h"
 
 #include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 enum SpriteFlag : unsigned {
     SPRITE_REDRAW = 1,
@@ -16,6 +21,8 @@ struct BitmapHeader {
     int nHeight = 0;
     int nBitCount = 0;
 };
+
+struct SpritePaint;
 
 class CSprite {
 public:
@@ -53,9 +60,22 @@ public:
     // Adds the sprite's rectangle to the dirty rectangle (before and after every change).
     void Invalidate() const;
 
-    // The picture itself; owners may paint into it (boards), SetBitmap restores the resource picture.
-    QImage& Image() { return m_image; }
+    // Drawing into the picture (boards). Each is done at once and remembered, so that the stage
+    // can draw the same at its own scale; a fill of the whole picture forgets what came before.
+    // SetBitmap restores the resource picture.
+    void PaintFill(const Rect& rect, QRgb colour);
+    // That sprite's picture at its position, black transparent.
+    void PaintSprite(const CSprite& sprite);
+    void PaintText(const Rect& rect, const std::string& strText, QRgb colour, BoardTextLayout layout);
+
+    // The picture itself. Painting into it directly works too, but the stage can then only
+    // enlarge the result pixel by pixel.
+    QImage& Image();
     const QImage& Image() const { return m_image; }
+
+    // The picture at scale S: the picture itself at 1; at any other scale the source rendered at
+    // S with the remembered drawing repeated at S (kept until the picture changes).
+    QImage ScaledImage(double dScale) const;
 
     // Free for the sprite's owner: counters, states, direction flags.
     int m_nState = 0;
@@ -68,6 +88,27 @@ private:
     int m_nColors = 0;
     unsigned m_nBitmapId = 0;
     unsigned m_nFlags = 0;
+
+    std::vector<SpritePaint> m_paints;
+    bool m_bPaintedDirectly = false;
+    unsigned m_nGeneration = 0;  // grows with every change of the picture
+    mutable QImage m_scaled;
+    mutable double m_dScaledAt = 0;
+    mutable unsigned m_nScaledGeneration = 0;
+};
+
+// One drawing remembered by a sprite.
+struct SpritePaint {
+    enum class Kind { Fill, Sprite, Text };
+    Kind kind = Kind::Fill;
+    Rect rect;                   // Fill, Text
+    QRgb colour = 0;             // Fill, Text
+    std::string strText;         // Text
+    BoardTextLayout layout = BoardTextLayout::SingleLine;
+    unsigned nBitmapId = 0;      // Sprite: the picture as it was then, at its position
+    Point at;
+    std::shared_ptr<const std::vector<SpritePaint>> pPaints;
+    QImage painted;              // Sprite: set when that picture had been painted directly
 };
 
 // Decodes a packed 8-bit (or 1/4/24/32-bit) bitmap into an RGB32 picture; a null image for anything

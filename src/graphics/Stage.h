@@ -14,16 +14,19 @@ class QPainter;
 
 class CStage {
 public:
-    // Both pictures are width x height (the client size). The back wall shows the practice
-    // picture 200 when bPracticeWall, else 199: the caller reads the game's mode.
-    CStage(int nWidth, int nHeight, bool bPracticeWall);
+    // The game plays in width x height logical pixels (the client size); both pictures are that
+    // at scale S, round(width S) x round(height S) device pixels, and every piece is drawn at
+    // (round(x S), round(y S)). The back wall shows the practice picture 200 when bPracticeWall,
+    // else 199: the caller reads the game's mode.
+    CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale = 1);
     virtual ~CStage();
 
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;
 
     // Brings the dirty rectangle of the frame up to date and copies it, clipped to the frame, to
-    // the screen in one copy. With no painter it only composes (tools, tests).
+    // the screen in one copy, device pixel for device pixel. With no painter it only composes
+    // (tools, tests).
     void Present(QPainter* pScreen);
 
     // The steps of Present, in order.
@@ -33,10 +36,12 @@ public:
     void DrawOpaque(CSprite& sprite);
     void DrawTransparent(CSprite& sprite);
 
+    double GetScale() const { return m_dScale; }
     CGun* GetGun() { return m_pGun.get(); }
     const QImage& GetFrame() const { return m_frame; }
     const QImage& GetScenery() const { return m_scenery; }
-    // The rectangle the last Present copied to the screen (empty when it copied nothing).
+    // The rectangle of the frame, in device pixels, that the last Present copied to the screen
+    // (empty when it copied nothing).
     const Rect& GetLastCopy() const { return m_rectLastCopy; }
 
     // Draws one of the scenery's prize pictures (12 of the 16; the four widest never).
@@ -50,7 +55,19 @@ private:
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);
     void CompositeStrip(const QImage& canvas, int nTop);
+    // A logical coordinate of the stage in device pixels.
+    int Dev(int v) const;
+    // The dirty rectangle in device pixels.
+    Rect DeviceDirty() const;
+    // A black picture of w x h logical pixels at the stage's scale, transparent at scales other
+    // than 1; null when it has no area.
+    QImage MakeCanvas(int nWidth, int nHeight) const;
 
+    double m_dScale = 1;
+    int m_nWidth = 0;   // logical size
+    int m_nHeight = 0;
+    // The dirty rectangle in device pixels while a Present runs.
+    Rect m_rectDevice;
     std::unique_ptr<CGun> m_pGun;
     QImage m_frame;
     QImage m_scenery;

@@ -59,9 +59,8 @@ void CGameState::ComposeBoard()
 
     // The text goes onto a black canvas of the board's size first; black is transparent in the
     // merge, so only text pixels reach the board.
-    CSprite canvasSprite(kBoardBitmap, 0, 0, 0);
-    QImage& canvas = canvasSprite.Image();
-    FillRect(canvas, Rect{0, 0, canvas.width(), canvas.height()}, qRgb(0, 0, 0));
+    CSprite canvas(kBoardBitmap, 0, 0, 0);
+    canvas.PaintFill(Rect{0, 0, canvas.GetWidth(), canvas.GetHeight()}, qRgb(0, 0, 0));
 
     QRgb colour;
     m_strBoardTitle.clear();
@@ -77,8 +76,7 @@ void CGameState::ComposeBoard()
         if (pLast->m_nTickets == 0) {
             m_strBoardBottom =
                 std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
-            DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
-                          BoardTextLayout::SingleLine);
+            canvas.PaintText(kBoardBottomRect, m_strBoardBottom, colour, BoardTextLayout::SingleLine);
             // The loser's won prizes come up and bounce over the gallery.
             pLast->GetPrizeShow()->Start();
         }
@@ -93,10 +91,9 @@ void CGameState::ComposeBoard()
         colour = TextColour(m_pPlayer);
         m_strBoardTitle = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Welcome"));
         m_strBoardBottom = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Prizes / Score"));
-        DrawBoardText(canvas, kBoardBottomRect, m_strBoardBottom, colour,
-                      BoardTextLayout::SingleLine);
+        canvas.PaintText(kBoardBottomRect, m_strBoardBottom, colour, BoardTextLayout::SingleLine);
     }
-    DrawBoardText(canvas, kBoardTitleRect, m_strBoardTitle, colour, BoardTextLayout::SingleLine);
+    canvas.PaintText(kBoardTitleRect, m_strBoardTitle, colour, BoardTextLayout::SingleLine);
 
     m_pLastPlayer = m_pPlayer;
 
@@ -117,10 +114,10 @@ void CGameState::ComposeBoard()
         m_strBoardBody = player.GetName() + "\n" + strGoal;
     else
         m_strBoardBody = "\n" + strGoal;
-    DrawBoardText(canvas, kBoardBodyRect, m_strBoardBody, colour, BoardTextLayout::Wrapped);
+    canvas.PaintText(kBoardBodyRect, m_strBoardBody, colour, BoardTextLayout::Wrapped);
     m_strGoal = strGoal;
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.
     m_pBoardSprite->SetBitmap(kBoardBitmap);
-    BlitTransparent(m_pBoardSprite->Image(), canvas, 0, 0);
+    m_pBoardSprite->PaintSprite(canvas);
 }

@@ -300,6 +300,7 @@ protected:
 
 TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundAndTheWindowComeBackAtTheNextRun)
 {
+    QSize size;
     {
         CGameApp game;
         ASSERT_TRUE(game.InitInstance(false));
@@ -313,7 +314,9 @@ TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundAndTheWindowComeBackAtTheNextRun
         });
         frame.FindAction(32798)->trigger();  // Game Settings
         frame.FindAction(32802)->trigger();  // Sound off
-        frame.resize(640, 500);
+        // A size of the player's own, above the least the frame allows.
+        size = frame.minimumSize().expandedTo(QSize(640, 480)) + QSize(37, 23);
+        frame.resize(size);
         frame.close();
     }
     ASSERT_TRUE(QFile::exists(File()));
@@ -322,7 +325,7 @@ TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundAndTheWindowComeBackAtTheNextRun
     EXPECT_EQ(g_pPlayerList->GetFirst()->GetName(), "Ann");
     EXPECT_FALSE(g_pSoundBank->IsEnabled());
     EXPECT_FALSE(game.GetMainFrame()->GetSoundAction()->isChecked());
-    EXPECT_EQ(game.GetMainFrame()->size(), QSize(640, 500));
+    EXPECT_EQ(game.GetMainFrame()->size(), size);
 }
 
 TEST_F(ProgramSettingsTest, ABrokenSettingsFileStillGivesAWorkingGame)

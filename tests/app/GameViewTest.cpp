@@ -251,7 +251,7 @@ TEST_F(ShellTest, AResizeDuringAGameKeepsTheTurnAndRebuildsTheGallery)
     const int nStock = g_pStage->GetGun()->GetStockBitmap();
     m_pFrame->resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_EQ(g_pScreenSize->width, View().width());
+    EXPECT_EQ(*g_pScreenSize, View().GetLayout().logical);
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
     EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo);
     EXPECT_EQ(CountShots(), 0);  // shots in flight went with the old gallery

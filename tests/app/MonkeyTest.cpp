@@ -120,6 +120,9 @@ protected:
     // exactly.
     MonkeyWorld() { QApplication::processEvents(); }
 
+    // The view's size in the game's own pixels.
+    int LogicalWidth() { return View().GetLayout().logical.width; }
+    int LogicalHeight() { return View().GetLayout().logical.height; }
     void Resize(int w, int h)
     {
         m_pFrame->resize(w, h);
@@ -227,15 +230,19 @@ protected:
                 << r.bottom << ") outlived the repaint";
             return out.str();
         }
-        if (*g_pScreenSize != (Size{View().width(), View().height()}))
-            return "the screen size is not the view's size";
-        const Rect client{0, 0, View().width(), View().height()};
+        const StageLayout& layout = View().GetLayout();
+        if (*g_pScreenSize != layout.logical)
+            return "the screen size is not the view's logical size";
+        if (layout.logical.width > View().width() || layout.logical.height > View().height() ||
+            (layout.dZoom > 1 && (layout.logical.width < 640 || layout.logical.height < 480)))
+            return "the zoom leaves less than 640 x 480 logical pixels";
+        const Rect client{0, 0, layout.device.width, layout.device.height};
         const Rect& copied = g_pStage->GetLastCopy();
         if (!IsRectEmpty(copied) && IntersectRect(copied, client) != copied)
             return "the last paint copied beyond the window";
-        if (g_pStage->GetFrame().width() != View().width() ||
-            g_pStage->GetFrame().height() != View().height())
-            return "the stage is not the size of the view";
+        if (g_pStage->GetFrame().width() != layout.device.width ||
+            g_pStage->GetFrame().height() != layout.device.height)
+            return "the stage is not the size of the view at its scale";
 
         // During a turn the status bar shows the turn's goal and its own counters.
         if (nMode == ModePlaying) {
@@ -332,19 +339,19 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
                 y += Pick(41) - 20;
                 break;
             case 1:  // anywhere in the window
-                x = Pick(View().width() + 1);
-                y = Pick(View().height() + 1);
+                x = Pick(LogicalWidth() + 1);
+                y = Pick(LogicalHeight() + 1);
                 break;
             case 2:  // just outside it
-                x = Pick(View().width() + 400) - 200;
-                y = Pick(View().height() + 400) - 200;
+                x = Pick(LogicalWidth() + 400) - 200;
+                y = Pick(LogicalHeight() + 400) - 200;
                 break;
             default:  // a huge jump
                 x = Pick(2000001) - 1000000;
                 y = Pick(2000001) - 1000000;
                 break;
             }
-            const bool bInside = x >= 0 && y >= 0 && x < View().width() && y < View().height();
+            const bool bInside = x >= 0 && y >= 0 && x < LogicalWidth() && y < LogicalHeight();
             if (bInside && Pick(4) == 0) {
                 strAction = "mouse move event (" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 SendMouse(View(), QEvent::MouseMove, x, y, Qt::NoButton);
@@ -358,7 +365,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
                 // lands right there (a long drag and a step back leave the gun so too).
                 const int nGame = Pick(2) == 0 ? g_pGameState->GetGame() : kFirstGame + Pick(kGameCount);
                 const BoothInfo& info = *FindBoothInfo(nGame);
-                const Point origin = GalleryOrigin(View().width(), View().height());
+                const Point origin = GalleryOrigin(LogicalWidth(), LogicalHeight());
                 const int ax = origin.x + info.ptOffset.x + Pick(info.area.width);
                 const int ay = origin.y + info.ptOffset.y + Pick(info.area.height);
                 g_pStage->GetGun()->SetMuzzle(ax, ay);
@@ -521,7 +528,7 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
             ASSERT_EQ(g_pGameState->GetMode(), ModePlaying);
             ++nTurns;
         } else if (Pick(5) == 0) {
-            View().OnMouseMove(Pick(View().width()), Pick(View().height()));
+            View().OnMouseMove(Pick(LogicalWidth()), Pick(LogicalHeight()));
         } else {
             // Aim where the target will be when the shot lands, or anywhere in the turn's booth.
             int ax = 0, ay = 0;
@@ -533,7 +540,7 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
                 ay = duck.GetTop() + duck.GetHeight() / 2;
             } else {
                 const BoothInfo& info = *FindBoothInfo(g_pGameState->GetGame());
-                const Point origin = GalleryOrigin(View().width(), View().height());
+                const Point origin = GalleryOrigin(LogicalWidth(), LogicalHeight());
                 ax = origin.x + info.ptOffset.x + Pick(info.area.width);
                 ay = origin.y + info.ptOffset.y + Pick(info.area.height);
             }

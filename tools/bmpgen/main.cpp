@@ -1,42 +1,28 @@
 // bmpgen <manifest> <svg-dir> <out-dir>: renders every picture of the manifest from its SVG source
 // at its exact size and writes it as <out-dir>/<id>.dib, the packed 8-bit bitmap the game embeds.
 #include "ColourTable.h"
+#include "art/ArtSource.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-constexpr int kMaxSide = 4096;
 constexpr int kHeaderSize = 40;
 constexpr int kOpaqueAlpha = 128; // pixels less covered than this become transparent black
-
-struct Entry {
-    int nLine = 0;
-    unsigned nId = 0;
-    int nWidth = 0;
-    int nHeight = 0;
-    QString strSvg;
-    std::map<QString, QString> params;
-};
 
 struct Failure {
     std::string strMessage;
@@ -47,88 +33,31 @@ struct Failure {
     throw Failure{message.toStdString()};
 }
 
-std::vector<Entry> ReadManifest(const QString& path)
+std::vector<ArtEntry> ReadManifest(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         Fail(QStringLiteral("cannot read the manifest %1: %2").arg(path, file.errorString()));
-
-    std::vector<Entry> entries;
-    std::set<unsigned> ids;
-    int nLine = 0;
-    while (!file.atEnd()) {
-        ++nLine;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QString where = QStringLiteral("%1:%2: ").arg(path).arg(nLine);
-        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
-        if (fields.size() < 4)
-            Fail(where + QStringLiteral("expected: id width height file [key=value ...]"));
-
-        Entry e;
-        e.nLine = nLine;
-        bool bId = false, bWidth = false, bHeight = false;
-        e.nId = fields[0].toUInt(&bId);
-        e.nWidth = fields[1].toInt(&bWidth);
-        e.nHeight = fields[2].toInt(&bHeight);
-        if (!bId || !bWidth || !bHeight || e.nWidth <= 0 || e.nHeight <= 0 || e.nWidth > kMaxSide
-            || e.nHeight > kMaxSide)
-            Fail(where + QStringLiteral("bad id or size"));
-        if (!ids.insert(e.nId).second)
-            Fail(where + QStringLiteral("id %1 is listed twice").arg(e.nId));
-        e.strSvg = fields[3];
-        for (qsizetype i = 4; i < fields.size(); ++i) {
-            const qsizetype eq = fields[i].indexOf(u'=');
-            if (eq <= 0)
-                Fail(where + QStringLiteral("parameter '%1' is not key=value").arg(fields[i]));
-            e.params[fields[i].left(eq)] = fields[i].mid(eq + 1);
-        }
-        entries.push_back(std::move(e));
-    }
-    if (entries.empty())
-        Fail(QStringLiteral("the manifest %1 lists no bitmaps").arg(path));
+    std::vector<ArtEntry> entries;
+    QString strError;
+    if (!ParseArtManifest(file.readAll(), entries, strError))
+        Fail(QStringLiteral("%1: %2").arg(path, strError));
     return entries;
 }
 
-// The SVG text with every {key} of the entry replaced; a {key} left over is an error, so a
-// forgotten parameter cannot silently draw a wrong picture.
-QByteArray SvgText(const Entry& e, const QString& svgDir, const QString& where)
+QImage Render(const ArtEntry& e, const QString& svgDir, const QString& where)
 {
     const QString path = QDir(svgDir).filePath(e.strSvg);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         Fail(where + QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    QString text = QString::fromUtf8(file.readAll());
-    for (const auto& [key, value] : e.params)
-        text.replace(u'{' + key + u'}', value);
-    static const QRegularExpression s_placeholder(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
-    const QRegularExpressionMatch left = s_placeholder.match(text);
-    if (left.hasMatch())
-        Fail(where + QStringLiteral("%1 needs the parameter %2").arg(path, left.captured()));
-    return text.toUtf8();
-}
-
-QImage Render(const QByteArray& svg, const Entry& e, const QString& where)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
+    QByteArray svg;
+    QString strError;
+    if (!SubstituteArtParameters(file.readAll(), e, svg, strError))
+        Fail(where + strError);
+    QImage image = RenderArt(svg, e.nWidth, e.nHeight);
+    if (image.isNull())
         Fail(where + QStringLiteral("%1 is not a valid SVG picture").arg(e.strSvg));
-    QImage image(e.nWidth, e.nHeight, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    // Fit the picture into the bitmap, centred, keeping its proportions: one source then serves
-    // bitmaps of slightly different shapes, and what it leaves uncovered stays transparent.
-    const QSizeF box = renderer.viewBoxF().size();
-    QRectF target(0, 0, e.nWidth, e.nHeight);
-    if (box.width() > 0 && box.height() > 0) {
-        const qreal scale = std::min(e.nWidth / box.width(), e.nHeight / box.height());
-        const QSizeF fitted = box * scale;
-        target = QRectF((e.nWidth - fitted.width()) / 2, (e.nHeight - fitted.height()) / 2,
-                        fitted.width(), fitted.height());
-    }
-    QPainter painter(&image);
-    renderer.render(&painter, target);
-    painter.end();
     return image;
 }
 
@@ -257,13 +186,11 @@ int main(int argc, char** argv)
     try {
         if (!QDir().mkpath(outDir))
             Fail(QStringLiteral("cannot create %1").arg(outDir));
-        for (const Entry& e : ReadManifest(manifest)) {
+        for (const ArtEntry& e : ReadManifest(manifest)) {
             const QString where = QStringLiteral("%1:%2: bitmap %3: ").arg(manifest).arg(e.nLine).arg(e.nId);
-            const QImage image = Render(SvgText(e, svgDir, where), e, where);
-            const bool bDither = e.params.count(QStringLiteral("dither")) != 0
-                && e.params.at(QStringLiteral("dither")) == QStringLiteral("1");
+            const QImage image = Render(e, svgDir, where);
             Write(QDir(outDir).filePath(QStringLiteral("%1.dib").arg(e.nId)),
-                  PackedBitmap(e.nWidth, e.nHeight, Quantise(image, bDither)));
+                  PackedBitmap(e.nWidth, e.nHeight, Quantise(image, e.Dither())));
         }
     } catch (const Failure& f) {
         std::fprintf(stderr, "bmpgen: %s\n", f.strMessage.c_str());

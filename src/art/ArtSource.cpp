@@ -1,0 +1,122 @@
+// Manifest parsing, parameter substitution and SVG rendering for every picture of the game.
+#include "art/ArtSource.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+
+}  // namespace
+
+bool ArtEntry::Dither() const
+{
+    const auto it = params.find(QStringLiteral("dither"));
+    return it != params.end() && it->second == QStringLiteral("1");
+}
+
+bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QString& strError)
+{
+    entries.clear();
+    std::set<unsigned> ids;
+    int nLine = 0;
+    for (const QByteArray& raw : text.split('\n')) {
+        ++nLine;
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QString where = QStringLiteral("line %1: ").arg(nLine);
+        static const QRegularExpression s_blanks(QStringLiteral("\\s+"));
+        const QStringList fields = line.split(s_blanks);
+        if (fields.size() < 4) {
+            strError = where + QStringLiteral("expected: id width height file [key=value ...]");
+            return false;
+        }
+        ArtEntry e;
+        e.nLine = nLine;
+        bool bId = false, bWidth = false, bHeight = false;
+        e.nId = fields[0].toUInt(&bId);
+        e.nWidth = fields[1].toInt(&bWidth);
+        e.nHeight = fields[2].toInt(&bHeight);
+        if (!bId || !bWidth || !bHeight || e.nWidth <= 0 || e.nHeight <= 0 || e.nWidth > kMaxSide
+            || e.nHeight > kMaxSide) {
+            strError = where + QStringLiteral("bad id or size");
+            return false;
+        }
+        if (!ids.insert(e.nId).second) {
+            strError = where + QStringLiteral("id %1 is listed twice").arg(e.nId);
+            return false;
+        }
+        e.strSvg = fields[3];
+        for (qsizetype i = 4; i < fields.size(); ++i) {
+            const qsizetype eq = fields[i].indexOf(u'=');
+            if (eq <= 0) {
+                strError = where + QStringLiteral("parameter '%1' is not key=value").arg(fields[i]);
+                return false;
+            }
+            e.params[fields[i].left(eq)] = fields[i].mid(eq + 1);
+        }
+        entries.push_back(std::move(e));
+    }
+    if (entries.empty()) {
+        strError = QStringLiteral("the manifest lists no bitmaps");
+        return false;
+    }
+    return true;
+}
+
+bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByteArray& result,
+                             QString& strError)
+{
+    QString text = QString::fromUtf8(svg);
+    for (const auto& [key, value] : entry.params)
+        text.replace(u'{' + key + u'}', value);
+    static const QRegularExpression s_placeholder(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
+    const QRegularExpressionMatch left = s_placeholder.match(text);
+    if (left.hasMatch()) {
+        strError = QStringLiteral("%1 needs the parameter %2").arg(entry.strSvg, left.captured());
+        return false;
+    }
+    result = text.toUtf8();
+    return true;
+}
+
+QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
+{
+    if (nWidth <= 0 || nHeight <= 0)
+        return {};
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(nWidth, nHeight, QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    // Fit the picture into the bitmap, centred, keeping its proportions: one source then serves
+    // bitmaps of slightly different shapes, and what it leaves uncovered stays transparent.
+    const QSizeF box = renderer.viewBoxF().size();
+    QRectF target(0, 0, nWidth, nHeight);
+    if (box.width() > 0 && box.height() > 0) {
+        const qreal scale = std::min(nWidth / box.width(), nHeight / box.height());
+        const QSizeF fitted = box * scale;
+        target = QRectF((nWidth - fitted.width()) / 2, (nHeight - fitted.height()) / 2,
+                        fitted.width(), fitted.height());
+    }
+    QPainter painter(&image);
+    renderer.render(&painter, target);
+    painter.end();
+    return image;
+}
+
+int ScaledArtSide(int n, double dScale)
+{
+    return std::max(1, static_cast<int>(std::lround(n * dScale)));
+}

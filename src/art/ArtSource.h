@@ -1,0 +1,40 @@
+// The art manifest and the rendering of its SVG sources: one piece shared by the bitmap builder
+// and the game, so a bitmap and its picture at another scale come from the same drawing.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+// One line of the manifest: id width height source [key=value ...].
+struct ArtEntry {
+    int nLine = 0;
+    unsigned nId = 0;
+    int nWidth = 0;
+    int nHeight = 0;
+    QString strSvg;
+    std::map<QString, QString> params;
+
+    // dither=1: the 8-bit bitmap spreads its rounding over neighbouring pixels.
+    bool Dither() const;
+};
+
+// Reads the manifest text; false with a message naming the line on the first fault (bad fields,
+// a size out of range, an id listed twice, no entries at all).
+bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QString& strError);
+
+// The SVG text with every {key} of the entry replaced; false when a {key} is left over, so a
+// forgotten parameter cannot silently draw a wrong picture.
+bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByteArray& result,
+                             QString& strError);
+
+// The picture rendered into width x height (ARGB32, transparent where the source draws nothing):
+// fitted and centred keeping its proportions. Null for a source that is not valid SVG or a size
+// that is not positive.
+QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight);
+
+// The side of a picture of this many pixels at scale S: round(n S), never below 1.
+int ScaledArtSide(int n, double dScale);

@@ -1,0 +1,82 @@
+// Rendering the embedded art sources at the stage's scale, with one cache for the current scale.
+#include "graphics/ScaledPicture.h"
+
+#include "art/ArtSource.h"
+#include "graphics/Sprite.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The manifest embedded with the sources, read once; an unreadable one leaves it empty, and
+// every picture then falls back to its bitmap scaled.
+const std::unordered_map<unsigned, ArtEntry>& Manifest()
+{
+    static const std::unordered_map<unsigned, ArtEntry> s_entries = [] {
+        std::unordered_map<unsigned, ArtEntry> byId;
+        QFile file(QStringLiteral(":/art/bitmaps.txt"));
+        std::vector<ArtEntry> entries;
+        QString strError;
+        if (!file.open(QIODevice::ReadOnly) || !ParseArtManifest(file.readAll(), entries, strError)) {
+            std::fprintf(stderr, "zorbelo: the art manifest cannot be read: %s\n",
+                         qPrintable(strError));
+            return byId;
+        }
+        for (ArtEntry& e : entries)
+            byId.emplace(e.nId, std::move(e));
+        return byId;
+    }();
+    return s_entries;
+}
+
+QImage RenderFromSource(unsigned nBitmapId, double dScale)
+{
+    const auto& manifest = Manifest();
+    const auto it = manifest.find(nBitmapId);
+    if (it == manifest.end())
+        return {};
+    const ArtEntry& e = it->second;
+    QFile file(QStringLiteral(":/art/") + e.strSvg);
+    QByteArray svg;
+    QString strError;
+    if (!file.open(QIODevice::ReadOnly) || !SubstituteArtParameters(file.readAll(), e, svg, strError))
+        return {};
+    const QImage image =
+        RenderArt(svg, ScaledArtSide(e.nWidth, dScale), ScaledArtSide(e.nHeight, dScale));
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+QImage ScaledPicture(unsigned nBitmapId, double dScale)
+{
+    if (dScale == 1.0)
+        return LoadBitmapImage(nBitmapId);
+    // One scale at a time: a resize to a new scale drops the old pictures, and only those asked
+    // for again are rendered.
+    static double s_dScale = 0;
+    static std::unordered_map<unsigned, QImage> s_cache;
+    if (dScale != s_dScale) {
+        s_cache.clear();
+        s_dScale = dScale;
+    }
+    auto it = s_cache.find(nBitmapId);
+    if (it == s_cache.end()) {
+        QImage image = RenderFromSource(nBitmapId, dScale);
+        if (image.isNull()) {
+            // No source for this id: the bitmap itself, scaled, black still transparent.
+            const QImage bitmap = LoadBitmapImage(nBitmapId);
+            if (!bitmap.isNull())
+                image = bitmap.scaled(ScaledArtSide(bitmap.width(), dScale),
+                                      ScaledArtSide(bitmap.height(), dScale), Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation);
+        }
+        it = s_cache.emplace(nBitmapId, std::move(image)).first;
+    }
+    return it->second;
+}

@@ -1,0 +1,111 @@
+// The zoom is the view's alone: a window twice as large plays the same game, tick for tick, at
+// twice the pixels.
+#include "app/ShellFixture.h"
+
+#include "graphics/Globals.h"
+#include "graphics/Gun.h"
+#include "graphics/Sprite.h"
+#include "graphics/SpriteList.h"
+#include "graphics/Stage.h"
+#include "platform/Random.h"
+#include "play/GameState.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window in an exact client size, built as the program builds it.
+class ZoomedGame {
+public:
+    ZoomedGame(int w, int h) : m_doc(11)
+    {
+        m_frame.resize(800, 600);
+        View().SetTimeSource([this] { return m_nNowMs; });
+        m_frame.show();
+        QApplication::processEvents();
+        const QSize grow = QSize(w, h) - View().size();
+        m_frame.resize(m_frame.size() + grow);
+        QApplication::processEvents();
+        View().OnInitialUpdate();
+        CloseNextModal();
+        View().OnInitialUpdate();
+        m_frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    }
+    ~ZoomedGame() { m_frame.hide(); }
+
+    CGameView& View() { return *m_frame.GetView(); }
+
+    void MoveMouse(double x, double y)
+    {
+        const QPointF pos(x, y);
+        QMouseEvent event(QEvent::MouseMove, pos, View().mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&View(), &event);
+    }
+
+    // A turn of the Duck Pond with mouse moves and shots; one line of the world per tick.
+    std::vector<std::string> Play(double dZoom)
+    {
+        m_frame.FindAction(32796)->trigger();  // five tickets
+        View().OnRButtonDown();
+        std::vector<std::string> ticks;
+        for (int i = 0; i < 400; ++i) {
+            if (i % 7 == 0)
+                MoveMouse(dZoom * (200 + (i * 37) % 400), dZoom * (100 + (i * 53) % 300));
+            if (i % 29 == 0)
+                View().OnLButtonDown();
+            m_nNowMs += View().GetFrameMs();
+            View().OnTimer();
+            std::ostringstream line;
+            line << "mode " << g_pGameState->GetMode() << " ammo " << g_pGameState->GetAmmo()
+                 << " hits " << g_pGameState->GetHits() << " random " << Random();
+            const CGun& gun = *g_pStage->GetGun();
+            line << " gun " << gun.GetMuzzleX() << "," << gun.GetMuzzleY() << " " << gun.GetButtX()
+                 << "," << gun.GetButtY();
+            for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+                const Rect& r = p->GetRect();
+                line << " " << p->GetBitmapId() << "@" << r.left << "," << r.top << "," << r.right << ","
+                     << r.bottom;
+            }
+            ticks.push_back(line.str());
+        }
+        return ticks;
+    }
+
+private:
+    std::int64_t m_nNowMs = 0;  // the test's own clock: every tick is given by the test
+    CGameDoc m_doc;
+    CMainFrame m_frame;
+};
+
+}  // namespace
+
+TEST(ZoomedGameTest, AWindowTwiceAsLargeMovesTickForTickAlikeAtTwiceThePixels)
+{
+    std::vector<std::string> small, large;
+    {
+        ZoomedGame game(800, 530);
+        ASSERT_EQ(game.View().size(), QSize(800, 530));
+        EXPECT_EQ(game.View().GetLayout().dZoom, 1);
+        small = game.Play(1);
+    }
+    {
+        ZoomedGame game(1600, 1060);
+        ASSERT_EQ(game.View().size(), QSize(1600, 1060));
+        EXPECT_EQ(game.View().GetLayout().dZoom, 2);
+        EXPECT_EQ(*g_pScreenSize, (Size{800, 530}));
+        EXPECT_EQ(g_pStage->GetFrame().size(), QSize(1600, 1060));
+        large = game.Play(2);
+    }
+    ASSERT_EQ(small.size(), large.size());
+    for (std::size_t i = 0; i < small.size(); ++i)
+        ASSERT_EQ(small[i], large[i]) << "tick " << i;
+    EXPECT_NE(small.front(), small.back());  // the world did move
+}

@@ -14,12 +14,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -249,6 +252,42 @@ TEST_F(GameSettingsTest, UnreadableBestScoreEntriesAreSkippedAndTheRestKeepTheir
     EXPECT_EQ(names, (std::vector<std::string>{"P0", "P2"}));
 }
 
+TEST_F(GameSettingsTest, AReadOnlyFolderAndFileKeepTheFileAsItWasAndTheGameGoesOn)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root; the next test covers every user";
+    {
+        QSettings store(File(), QSettings::IniFormat);
+        CGameSettings(store).SaveSound(false);
+    }
+    const QString strNew = m_dir.filePath(QStringLiteral("new/zorbelo.conf"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("new")));
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(File(), QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.filePath(QStringLiteral("new")), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly));
+    for (const QString& strFile : {File(), strNew}) {
+        QSettings store(strFile, QSettings::IniFormat);
+        CGameSettings settings(store);
+        Players players;
+        settings.LoadPlayers(players.list);
+        MakeAnn(players[0]);
+        settings.SavePlayers(players.list);  // cannot be written: no crash, nothing shown
+        settings.SaveSound(true);
+        ExpectAnn(players[0]);
+    }
+    EXPECT_FALSE(QFile::exists(strNew));
+    // Read as bytes: QSettings would answer from its own memory of what it failed to write.
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("sound=false")) << "the file is as it was";
+    EXPECT_FALSE(bytes.contains("Ann"));
+    const auto writable = readOnly | QFile::WriteOwner;
+    QFile::setPermissions(m_dir.path(), writable);
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("new")), writable);
+}
+
 TEST_F(GameSettingsTest, AFileThatCannotBeReadOrWrittenLeavesTheGameAsItIs)
 {
     // Folders where files belong fail for every user, root included (permissions do not).
@@ -347,4 +386,12 @@ TEST_F(ProgramSettingsTest, ABrokenSettingsFileStillGivesAWorkingGame)
     EXPECT_EQ(g_pGameState->GetMode(), ModeReady);
     game.GetMainFrame()->GetView()->OnRButtonDown();
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
+}
+
+TEST(ProgramIdentityTest, TheProgramIsKnownByItsDesktopIdAndTheNamesOfItsSettings)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(CGameApp::kDesktopId));
+    EXPECT_EQ(QCoreApplication::organizationName(), "Zorbelo");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Zorbelo");
+    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
 }

@@ -90,6 +90,11 @@ void CGameView::OnInitialUpdate()
         about.exec();
         PlaySound(kSoundCock);
         m_bReady = true;
+        // A resize while the splash was up found the gallery not ready to be rebuilt: build it
+        // now for the window as it is.
+        UpdateLayout();
+        if (g_pStage->GetSize() != m_layout.logical || g_pStage->GetScale() != m_layout.dScale)
+            SetUpGallery();
         ResumeAfterDialog();
     }
     InvalidateClient();

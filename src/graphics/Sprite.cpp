@@ -50,11 +50,17 @@ QImage ComposeScaled(unsigned nBitmapId, const std::vector<SpritePaint>& paints,
     const QImage base = ScaledPicture(nBitmapId, dScale);
     if (paints.empty() || base.isNull())
         return base;
-    QImage picture = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     auto device = [dScale](const Rect& r) {
         return Rect{ToDevice(r.left, dScale), ToDevice(r.top, dScale), ToDevice(r.right, dScale),
                     ToDevice(r.bottom, dScale)};
     };
+    // A fill of the whole picture first (boards redrawn every tick) needs no copy of the source.
+    const SpritePaint& first = paints.front();
+    const bool bCovered = first.kind == SpritePaint::Kind::Fill
+        && IntersectRect(device(first.rect), Rect{0, 0, base.width(), base.height()})
+               == Rect{0, 0, base.width(), base.height()};
+    QImage picture = bCovered ? QImage(base.size(), QImage::Format_ARGB32_Premultiplied)
+                              : base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const SpritePaint& p : paints) {
         switch (p.kind) {
         case SpritePaint::Kind::Fill:

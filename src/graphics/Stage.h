@@ -37,6 +37,8 @@ public:
     void DrawTransparent(CSprite& sprite);
 
     double GetScale() const { return m_dScale; }
+    // The logical size the stage was built for.
+    Size GetSize() const { return Size{m_nWidth, m_nHeight}; }
     CGun* GetGun() { return m_pGun.get(); }
     const QImage& GetFrame() const { return m_frame; }
     const QImage& GetScenery() const { return m_scenery; }

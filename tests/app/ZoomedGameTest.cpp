@@ -109,3 +109,25 @@ TEST(ZoomedGameTest, AWindowTwiceAsLargeMovesTickForTickAlikeAtTwiceThePixels)
         ASSERT_EQ(small[i], large[i]) << "tick " << i;
     EXPECT_NE(small.front(), small.back());  // the world did move
 }
+
+TEST(ZoomedGameTest, AResizeWhileTheSplashIsUpGivesTheGalleryTheNewSizeOnceItCloses)
+{
+    CGameDoc doc(3);
+    CMainFrame frame;
+    frame.resize(800, 600);
+    frame.show();
+    CGameView& view = *frame.GetView();
+    view.OnInitialUpdate();
+    QTimer::singleShot(0, [&frame] {
+        frame.resize(1700, 1150);
+        QApplication::processEvents();
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    view.OnInitialUpdate();  // the splash
+    const StageLayout& layout = view.GetLayout();
+    EXPECT_GT(layout.dZoom, 1);
+    EXPECT_EQ(g_pStage->GetSize(), layout.logical);
+    EXPECT_EQ(g_pStage->GetFrame().size(), QSize(layout.device.width, layout.device.height));
+    EXPECT_EQ(*g_pScreenSize, layout.logical);
+}

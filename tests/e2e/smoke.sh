@@ -68,8 +68,9 @@ import -window root "$out/screenshot.png"
 colours=$(convert "$out/screenshot.png" -format '%k' info:)
 echo "screenshot $out/screenshot.png with $colours colours"
 [ "$colours" -gt 40 ] || { echo "the window looks empty"; exit 1; }
-# Ctrl+Q ends the game, which leaves its window's place in the settings for the next run.
-xdotool key --window "$win" ctrl+q
+# Ctrl+Q ends the game, which leaves its window's place in the settings for the next run. The
+# window may be gone before the keys are let go, which xdotool reports as an error.
+xdotool key --window "$win" ctrl+q 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$game" 2>/dev/null; then echo "Ctrl+Q did not end the game"; exit 1; fi
 game=""

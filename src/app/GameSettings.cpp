@@ -2,7 +2,7 @@
 #include "app/GameSettings.h"
 
 #include "booths/BoothTypes.h"
-#include "dialogs/SettingsDlg.h"
+#include "dialogs/NameValidator.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
 
@@ -65,18 +65,14 @@ std::optional<bool> ToBool(const QVariant& v)
     return std::nullopt;
 }
 
-// A name as the settings dialog could have typed it: at most its length, no control characters.
+// A name as the settings dialog could have typed it: one its cleaning leaves as it is.
 std::optional<QString> ToName(const QVariant& v)
 {
     if (!v.isValid())
         return std::nullopt;
     const QString s = v.toString();
-    if (s.size() > CSettingsDlg::kMaxNameLength)
+    if (CNameValidator::Clean(s) != s)
         return std::nullopt;
-    for (const QChar c : s) {
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
-            return std::nullopt;
-    }
     return s;
 }
 

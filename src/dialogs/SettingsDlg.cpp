@@ -4,6 +4,7 @@
 
 #include "booths/BoothTypes.h"
 #include "dialogs/DialogUnits.h"
+#include "dialogs/NameValidator.h"
 #include "dialogs/PictureButton.h"
 #include "graphics/Sprite.h"
 #include "play/Player.h"
@@ -157,7 +158,9 @@ void CSettingsDlg::CreateControls()
 
     m_pNameLabel = new QLabel(tr("Name :"), this);
     m_pName = new QLineEdit(this);
-    m_pName->setMaxLength(kMaxNameLength);
+    // The validator keeps the name short and clean, typed or pasted; the box's own limit would
+    // count UTF-16 units and halve an emoji.
+    m_pName->setValidator(new CNameValidator(m_pName));
     m_pIncreaseSkill = new QCheckBox(tr("Increase Skill Level When You Win"), this);
     m_pDecreaseSkill = new QCheckBox(tr("Decrease Skill Level When You Lose"), this);
 
@@ -284,7 +287,7 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
         m_bDecreaseSkill = m_pDecreaseSkill->isChecked();
         for (std::size_t i = 0; i < m_bGames.size(); ++i)
             m_bGames[i] = m_pGameBoxes[i]->isChecked();
-        m_strName = m_pName->text().toStdString();
+        m_strName = CNameValidator::Clean(m_pName->text()).toStdString();
         m_nAmmunition = m_pAmmoButtons->checkedId();
         m_nSkillLevel = m_pSkillButtons->checkedId();
         return;
@@ -294,7 +297,8 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
     m_pDecreaseSkill->setChecked(m_bDecreaseSkill != 0);
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
         m_pGameBoxes[i]->setChecked(m_bGames[i] != 0);
-    m_pName->setText(QString::fromStdString(m_strName));  // cut at the box's 10 characters
+    // Set text is not validated: a name from elsewhere is cleaned here.
+    m_pName->setText(CNameValidator::Clean(QString::fromStdString(m_strName)));
     auto selectIndex = [](QButtonGroup* pGroup, int nIndex) {
         if (QAbstractButton* pButton = pGroup->button(nIndex)) {
             pButton->setChecked(true);

@@ -26,7 +26,6 @@ class CSettingsDlg : public QDialog {
 
 public:
     static constexpr int kGameCount = 8;
-    static constexpr int kMaxNameLength = 10;
     static constexpr int kPlayerCount = 4;
     // The tab pictures of players 1 to 4.
     static constexpr unsigned kTabBitmaps[kPlayerCount] = {227, 228, 229, 230};

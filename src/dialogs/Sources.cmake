@@ -7,6 +7,8 @@ target_sources(zorbelo_core PRIVATE
   dialogs/DialogUnits.h
   dialogs/HelpViewer.cpp
   dialogs/HelpViewer.h
+  dialogs/NameValidator.cpp
+  dialogs/NameValidator.h
   dialogs/PictureButton.cpp
   dialogs/PictureButton.h
   dialogs/SettingsDlg.cpp

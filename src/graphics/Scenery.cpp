@@ -2,6 +2,7 @@
 #include "graphics/Stage.h"
 
 #include "graphics/Blit.h"
+#include "graphics/PrizeShade.h"
 #include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 #include "graphics/StageLayout.h"
@@ -155,7 +156,7 @@ void CStage::PaintPrizeWall()
         for (int y = 0; y < H; y += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(m_scenery, sprite.ScaledImage(m_dScale), Dev(x), Dev(y));
+            BlitTransparent(m_scenery, DarkenPrizePicture(sprite.ScaledImage(m_dScale)), Dev(x), Dev(y));
         }
     };
 
@@ -179,7 +180,7 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
         for (int x = 0; x < W; x += PrizeStep()) {
             sprite.SetBitmap(RandomPrizePicture());
             sprite.SetPosition(x, y);
-            BlitTransparent(canvas, sprite.ScaledImage(m_dScale), Dev(x), Dev(y));
+            BlitTransparent(canvas, DarkenPrizePicture(sprite.ScaledImage(m_dScale)), Dev(x), Dev(y));
         }
     }
 

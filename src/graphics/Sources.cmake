@@ -4,6 +4,7 @@ target_sources(zorbelo_core PRIVATE
   graphics/Globals.cpp
   graphics/Gun.cpp
   graphics/Palette.cpp
+  graphics/PrizeShade.cpp
   graphics/ScaledPicture.cpp
   graphics/Scenery.cpp
   graphics/Sprite.cpp

@@ -11,11 +11,16 @@ StageLayout ChooseStageLayout(int nClientWidth, int nClientHeight, double dDevic
     const int h = std::max(nClientHeight, 0);
     const double dRatio = dDevicePixelRatio > 0 ? dDevicePixelRatio : 1;
     // Quarter steps: 4 w / 640 quarters fit across, 4 h / 480 down.
-    const int nQuarters = std::max(4, std::min(4 * w / kMinLogicalWidth, 4 * h / kMinLogicalHeight));
+    int nQuarters = std::max(4, std::min(4 * w / kMinLogicalWidth, 4 * h / kMinLogicalHeight));
+    // A zoom so large that 640 x 480 logical pixels would pass the cap is not taken.
+    const int nMostQuarters = static_cast<int>(std::floor(4.0 * kMaxStageSide / (kMinLogicalWidth * dRatio)));
+    nQuarters = std::max(4, std::min(nQuarters, nMostQuarters));
     layout.dZoom = nQuarters / 4.0;
     layout.dScale = layout.dZoom * dRatio;
-    layout.logical = Size{static_cast<int>(std::floor(w / layout.dZoom)),
-                          static_cast<int>(std::floor(h / layout.dZoom))};
+    // Past the cap the logical area stops growing; the rest of the window stays black.
+    const int nMostLogical = static_cast<int>(std::floor(kMaxStageSide / layout.dScale));
+    layout.logical = Size{std::min(static_cast<int>(std::floor(w / layout.dZoom)), nMostLogical),
+                          std::min(static_cast<int>(std::floor(h / layout.dZoom)), nMostLogical)};
     layout.device = Size{ToDevice(layout.logical.width, layout.dScale),
                          ToDevice(layout.logical.height, layout.dScale)};
     return layout;

@@ -32,6 +32,13 @@ constexpr unsigned kOtherColour = 0xbbbb00;
 
 constexpr const char* kGameOverGoal = QT_TRANSLATE_NOOP("CGameState", "Play Again To Win Me!");
 
+// A player's name as it is drawn: between a first-strong isolate and its pop, so that no
+// direction mark or override in the name turns the text around it.
+std::string Isolated(const std::string& strName)
+{
+    return "\u2068" + strName + "\u2069";
+}
+
 QRgb TextColour(const CPlayer* pPlayer)
 {
     return qRgb(0, 0, 0) | BoardTextColour(pPlayer != nullptr ? pPlayer->GetMarkerBitmap() : 0);
@@ -63,16 +70,18 @@ void CGameState::ComposeBoard()
     canvas.PaintFill(Rect{0, 0, canvas.GetWidth(), canvas.GetHeight()}, qRgb(0, 0, 0));
 
     QRgb colour;
+    std::string strTitleName;  // the name the title names, if it names one
+    const char* pszTitleWithName = nullptr;  // and the title it stands in
     m_strBoardTitle.clear();
     m_strBoardBottom.clear();
     if (m_nMode == ModeLost) {
         colour = TextColour(pLast);
         m_strBoardTitle = player.m_nTickets != 0 ? Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "You Lose!"))
                                                   : Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Game Over!"));
-        if (pLast != m_pPlayer)
-            m_strBoardTitle = QCoreApplication::translate("CGameState", "%1 Loses!")
-                                  .arg(QString::fromStdString(pLast->GetName()))
-                                  .toStdString();
+        if (pLast != m_pPlayer) {
+            strTitleName = pLast->GetName();
+            pszTitleWithName = QT_TRANSLATE_NOOP("CGameState", "%1 Loses!");
+        }
         if (pLast->m_nTickets == 0) {
             m_strBoardBottom =
                 std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
@@ -83,17 +92,27 @@ void CGameState::ComposeBoard()
     } else if (m_nMode == ModeWon) {
         colour = TextColour(pLast);
         m_strBoardTitle = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "You WIN!"));
-        if (pLast != m_pPlayer)
-            m_strBoardTitle = QCoreApplication::translate("CGameState", "%1 Wins!")
-                                  .arg(QString::fromStdString(pLast->GetName()))
-                                  .toStdString();
+        if (pLast != m_pPlayer) {
+            strTitleName = pLast->GetName();
+            pszTitleWithName = QT_TRANSLATE_NOOP("CGameState", "%1 Wins!");
+        }
     } else {
         colour = TextColour(m_pPlayer);
         m_strBoardTitle = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Welcome"));
         m_strBoardBottom = Translate("CGameState", QT_TRANSLATE_NOOP("CGameState", "Prizes / Score"));
         canvas.PaintText(kBoardBottomRect, m_strBoardBottom, colour, BoardTextLayout::SingleLine);
     }
-    canvas.PaintText(kBoardTitleRect, m_strBoardTitle, colour, BoardTextLayout::SingleLine);
+    // The title keeps the plain name; the board draws it isolated, so that its own writing
+    // direction cannot turn the words around it.
+    auto TitleWith = [&](const std::string& strName) {
+        return QCoreApplication::translate("CGameState", pszTitleWithName)
+            .arg(QString::fromStdString(strName))
+            .toStdString();
+    };
+    if (pszTitleWithName != nullptr)
+        m_strBoardTitle = TitleWith(strTitleName);
+    const std::string strDrawnTitle = pszTitleWithName != nullptr ? TitleWith(Isolated(strTitleName)) : m_strBoardTitle;
+    canvas.PaintText(kBoardTitleRect, strDrawnTitle, colour, BoardTextLayout::SingleLine);
 
     m_pLastPlayer = m_pPlayer;
 
@@ -110,11 +129,10 @@ void CGameState::ComposeBoard()
         strGoal = Translate("CGameState", kGameOverGoal);
     }
     // With no name to show (or at game over) the goal still stands on the second line.
-    if (!player.GetName().empty() && player.m_nTickets != 0)
-        m_strBoardBody = player.GetName() + "\n" + strGoal;
-    else
-        m_strBoardBody = "\n" + strGoal;
-    canvas.PaintText(kBoardBodyRect, m_strBoardBody, colour, BoardTextLayout::Wrapped);
+    const bool bNamed = !player.GetName().empty() && player.m_nTickets != 0;
+    m_strBoardBody = (bNamed ? player.GetName() : std::string()) + "\n" + strGoal;
+    const std::string strDrawnBody = (bNamed ? Isolated(player.GetName()) : std::string()) + "\n" + strGoal;
+    canvas.PaintText(kBoardBodyRect, strDrawnBody, colour, BoardTextLayout::Wrapped);
     m_strGoal = strGoal;
 
     // A fresh copy of the board, so that earlier text is gone, then the text on top of it.

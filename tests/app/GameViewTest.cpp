@@ -10,6 +10,7 @@
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -24,9 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +234,52 @@ TEST_F(ShellTest, TenThousandClicksInOneTickFireAtMostSixteenShotsAndCostNoMore)
     EXPECT_EQ(g_pGameState->GetAmmo(), std::max(nAmmo - CShot::kMaxInFlight, 0));
     EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO),
               "Ammo : " + std::to_string(std::max(nAmmo - CShot::kMaxInFlight, 0)));
+}
+
+TEST_F(ShellTest, AWindowOfAnySizeGetsAStageOfAtMost8192SquareAndBlackBeyondIt)
+{
+    auto ResidentBytes = [] {
+        long nPages = 0, nResident = 0;
+        std::ifstream("/proc/self/statm") >> nPages >> nResident;
+        return static_cast<double>(nResident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+    };
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{9000, 600}, Case{800, 8400}, Case{16000, 16000}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const double before = ResidentBytes();
+        View().resize(c.w, c.h);
+        ASSERT_EQ(View().size(), QSize(c.w, c.h));
+        const StageLayout layout = ChooseStageLayout(c.w, c.h, View().devicePixelRatioF());
+        const QSize frame = g_pStage->GetFrame().size();
+        EXPECT_EQ(frame, QSize(layout.device.width, layout.device.height));
+        EXPECT_EQ(g_pStage->GetScenery().size(), frame);
+        EXPECT_LE(frame.width(), kMaxStageSide);
+        EXPECT_LE(frame.height(), kMaxStageSide);
+        EXPECT_EQ(*g_pScreenSize, layout.logical);
+        // The stage, not the window, sets what it costs: at 16000 x 16000 its two pictures take
+        // 512 MB and the pictures drawn at its scale about 350 MB more, where two pictures of the
+        // window's size would take 2 GB on their own.
+        const double grown = ResidentBytes() - before;
+        EXPECT_LT(grown, 1.5e9) << grown / 1e6 << " MB";
+
+        // The game goes on in the stage, and past it the window is black.
+        View().OnMouseMove(c.w / 4, c.h / 4);
+        View().OnLButtonDown();
+        Ticks(3);
+        const qreal ratio = View().devicePixelRatioF();
+        const int nRight = static_cast<int>(std::ceil(frame.width() / ratio));
+        const int nBottom = static_cast<int>(std::ceil(frame.height() / ratio));
+        const QRect beyond = c.w > nRight ? QRect(nRight, 0, 16, 16) : QRect(0, nBottom, 16, 16);
+        const QImage margin = View().grab(beyond).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(margin.isNull());
+        for (int y = 0; y < margin.height(); ++y) {
+            for (int x = 0; x < margin.width(); ++x)
+                ASSERT_EQ(margin.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+        }
+        View().resize(800, 600);
+    }
 }
 
 TEST_F(ShellTest, PracticeDuringAGameTakesThePlayersMarkerOffTheGun)

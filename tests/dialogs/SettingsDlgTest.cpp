@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +280,66 @@ TEST_F(SettingsDlgTest, ANameOfMoreThanTenCharactersCannotBeTyped)
     EXPECT_EQ(pDlg->NameBox()->text(), "Maximilian");
     pDlg->accept();
     EXPECT_EQ(Player(0).GetName(), "Maximilian");
+}
+
+TEST_F(SettingsDlgTest, NamesKeepWhatAPersonSeesUpToTenAndLoseEveryControlCharacter)
+{
+    const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    auto Times = [](const std::string& str, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += str;
+        return out;
+    };
+    struct Case {
+        const char* pszWhat;
+        std::string strInput;
+        std::string strStored;
+    };
+    const Case cases[] = {
+        {"emoji, one too many", Times("\U0001F3AF", 11), Times("\U0001F3AF", 10)},
+        {"joined emoji", Times(family, 11), Times(family, 10)},
+        {"emoji after nine letters", "Abcdefghi\U0001F986x", "Abcdefghi\U0001F986"},
+        {"skin tone", "\U0001F44D\U0001F3FDok", "\U0001F44D\U0001F3FDok"},
+        {"combining marks", Times("e\u0301\u0301", 12), Times("e\u0301\u0301", 10)},
+        {"right-to-left override", "\u202eAnn", "\u202eAnn"},
+        {"pasted newline", "Ann\nLee", "AnnLee"},
+        {"Windows line end", "Ann\r\n", "Ann"},
+        {"tab", "A\tB", "AB"},
+        {"bell, escape and delete", "\aA\x1b[1mB\x7f", "A[1mB"},
+        {"C1 control and separators", "A\u0085B\u2028C\u2029D", "ABCD"},
+        {"ampersand", "Tom & Jerry", "Tom & Jerr"},
+        {"format argument", "%1%2", "%1%2"},
+        {"markup", "<b>Bo</b>", "<b>Bo</b>"},
+    };
+    for (const Case& c : cases) {
+        for (const bool bPaste : {false, true}) {
+            SCOPED_TRACE(std::string(c.pszWhat) + (bPaste ? ", pasted" : ", typed"));
+            const auto pDlg = Open();
+            QLineEdit* pBox = pDlg->NameBox();
+            pBox->clear();
+            const QString input = QString::fromStdString(c.strInput);
+            if (bPaste) {
+                QApplication::clipboard()->setText(input);
+                QTest::keyClick(pBox, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                // Typed as a keyboard or input method sends it: one key event per character seen.
+                QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, input);
+                for (qsizetype nFrom = 0, nTo = clusters.toNextBoundary(); nTo != -1;
+                     nFrom = nTo, nTo = clusters.toNextBoundary()) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, input.mid(nFrom, nTo - nFrom));
+                    QApplication::sendEvent(pBox, &press);
+                }
+            }
+            EXPECT_EQ(pBox->text().toStdString(), c.strStored);
+            pDlg->accept();
+            EXPECT_EQ(Player(0).GetName(), c.strStored);
+        }
+    }
+    // A name that reached the player some other way is shown cleaned.
+    Player(0).SetName("Ann\nLee\t" + Times("\U0001F3AF", 12));
+    const auto pDlg = Open();
+    EXPECT_EQ(pDlg->NameBox()->text().toStdString(), "AnnLee" + Times("\U0001F3AF", 4));
 }
 
 TEST_F(SettingsDlgTest, AnEmptiedNameIsStoredSoThePlayerSitsOut)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(SceneryTest, TheCounterTopRunsFromTheEdgesUpToItsBackLine)
 TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
 {
     // At 640 x 480 the top strip is rows 0..31 and the bottom strip rows 383..479, tiled from
-    // their own top-left corners, over the curtains; the tile's black pixels let them through.
+    // their own top-left corners, over the curtains.
     const CSprite tile(198, 0, 0, 0);
     ASSERT_EQ(tile.GetWidth(), 54);
     ASSERT_EQ(tile.GetHeight(), 30);
@@ -130,6 +131,22 @@ TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
     const CSprite curtain(201, 0, 0, 0);
     for (int x = 0; x < 20; ++x)
         EXPECT_EQ(s.pixel(x, 32), curtain.Image().pixel(x, 32)) << x;
+}
+
+TEST_F(SceneryTest, ThePrizesOnTheWallsAndTheCeilingAreShownDarker)
+{
+    // Between the trims and above the counter, outside the back wall and the curtains, nothing
+    // is brighter than the dimmed prizes: a white bunny or a yellow doll at full strength would be.
+    const QImage& s = Paint(false);
+    int brightest = 0;
+    for (int y = 32; y < 335; ++y)
+        for (int x = 20; x < 620; ++x) {
+            if (x >= 132 && x < 507 && y >= 65 && y < 285)
+                continue;
+            const QRgb c = s.pixel(x, y);
+            brightest = std::max(brightest, (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000);
+        }
+    EXPECT_LE(brightest, 200);
 }
 
 TEST_F(SceneryTest, ThePrizePicturesOfTheWallsAreTheTwelveNarrowOnes)

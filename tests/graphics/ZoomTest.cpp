@@ -67,6 +67,30 @@ TEST(StageLayoutTest, TheZoomIsTheLargestQuarterStepLeavingAtLeast640By480)
     }
 }
 
+TEST(StageLayoutTest, NoWindowGivesAStageOfMoreThan8192DevicePixelsASide)
+{
+    const LayoutCase cases[] = {
+        {16000, 16000, 1, 12.75, {642, 642}, {8186, 8186}},  // the zoom stops where 640 still fits
+        {32767, 32767, 1, 12.75, {642, 642}, {8186, 8186}},
+        {16000, 16000, 2, 6.25, {655, 655}, {8188, 8188}},
+        {5000, 5000, 3, 4.25, {642, 642}, {8186, 8186}},
+        {9000, 300, 1, 1, {8192, 300}, {8192, 300}},        // too low for a zoom: cut at the side
+        {300, 20000, 1, 1, {300, 8192}, {300, 8192}},
+        {8192, 470, 1, 1, {8192, 470}, {8192, 470}},
+        {8193, 470, 1, 1, {8192, 470}, {8192, 470}},
+        {8000, 400, 1.5, 1, {5461, 400}, {8192, 600}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.dRatio));
+        const StageLayout layout = ChooseStageLayout(c.w, c.h, c.dRatio);
+        EXPECT_EQ(layout.dZoom, c.dZoom);
+        EXPECT_EQ(layout.logical, c.logical);
+        EXPECT_EQ(layout.device, c.device);
+        EXPECT_LE(layout.device.width, kMaxStageSide);
+        EXPECT_LE(layout.device.height, kMaxStageSide);
+    }
+}
+
 TEST(StageLayoutTest, ADeviceCoverHoldsEveryPictureDrawnInsideTheRectangle)
 {
     // A picture of w logical pixels at x is drawn at round(x S) with round(w S) pixels.

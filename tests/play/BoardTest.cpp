@@ -291,3 +291,32 @@ TEST(Board, APlayerWhoLosesWithTicketsLeftIsNamedInTheTitleWithNoTallyAndNoBounc
     EXPECT_EQ(c.body, std::set<QRgb>{kAnn});
     EXPECT_EQ(c.bottom, kNone);
 }
+
+TEST(Board, NoDirectionMarkInANameTurnsTheGoalOrTheTitleAround)
+{
+    // "ABA" reads the same either way round, so a name drawn in isolation leaves the board exactly
+    // as the bare name does; a mark that leaked out would turn the goal or " Loses!" around.
+    struct Boards {
+        QImage welcome;
+        QImage lost;
+    };
+    auto Draw = [](const std::string& strName) {
+        PlayWorld w;
+        w.Player(0).SetName(strName);
+        w.Player(1).SetName("Bea");
+        w.State().NextTurn(2);
+        Boards b;
+        b.welcome = w.State().GetBoardSprite()->Image().copy();
+        PlayTurn(w, ModeLost);  // the first player loses a ticket; the title names them
+        b.lost = w.State().GetBoardSprite()->Image().copy();
+        EXPECT_EQ(w.State().GetBoardTitle(), strName + " Loses!");
+        return b;
+    };
+    const Boards plain = Draw("ABA");
+    for (const char* pszMark : {"\u202e", "\u202b", "\u2067", "\u200f", "\u202e\u202e\u202b", "\u202d\u202e"}) {
+        SCOPED_TRACE(pszMark);
+        const Boards marked = Draw(std::string(pszMark) + "ABA");
+        EXPECT_TRUE(marked.welcome == plain.welcome) << "the goal under the name";
+        EXPECT_TRUE(marked.lost == plain.lost) << "the title after the name";
+    }
+}

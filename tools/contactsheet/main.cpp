@@ -144,6 +144,7 @@ int main(int argc, char** argv)
         // Numbered in manifest order, then the family's first words: "14-scenery-fill-patterns.png".
         QString slug = family.strName.section(u' ', 0, 2).toLower();
         slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+        slug.remove(QRegularExpression(QStringLiteral("^-+|-+$")));
         const QString name = QStringLiteral("%1-%2.png").arg(++nSheet, 2, 10, QLatin1Char('0')).arg(slug);
         if (!sheet.save(outDir.filePath(name))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(outDir.filePath(name)));

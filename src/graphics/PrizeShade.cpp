@@ -1,0 +1,99 @@
+// Darker prize pictures for the scenery.
+#include "graphics/PrizeShade.h"
+
+#include "graphics/Blit.h"
+#include "graphics/Globals.h"
+#include "graphics/Palette.h"
+#include "graphics/ScaledPicture.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// Darkened to 55 %, rounding up, so only black stays black.
+QRgb Darker(QRgb c)
+{
+    auto d = [](int v) { return (v * 11 + 19) / 20; };
+    return qRgb(d(qRed(c)), d(qGreen(c)), d(qBlue(c)));
+}
+
+// Each colour of the palette with the palette's nearest opaque (not black) colour to its darker
+// self, weighing green most and blue least as the bitmap builder does.
+std::unordered_map<QRgb, QRgb> BuildShades(const CPalette& palette)
+{
+    std::unordered_map<QRgb, QRgb> shades;
+    const int n = palette.GetEntryCount();
+    for (int i = 0; i < n; ++i) {
+        const PaletteEntry& e = palette.GetEntry(i);
+        const QRgb from = qRgb(e.red, e.green, e.blue);
+        if (IsTransparentPixel(from) || shades.count(from) != 0)
+            continue;
+        const QRgb want = Darker(from);
+        long best = -1;
+        QRgb bestColour = want;
+        for (int j = 0; j < n; ++j) {
+            const PaletteEntry& f = palette.GetEntry(j);
+            if (f.red == 0 && f.green == 0 && f.blue == 0)
+                continue;
+            const long dr = long(f.red) - qRed(want), dg = long(f.green) - qGreen(want);
+            const long db = long(f.blue) - qBlue(want);
+            const long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (best < 0 || distance < best) {
+                best = distance;
+                bestColour = qRgb(f.red, f.green, f.blue);
+            }
+        }
+        shades.emplace(from, bestColour);
+    }
+    return shades;
+}
+
+// The picture darkened through the shades. An 8-bit picture keeps black as its transparent
+// colour, and colours outside the shades are darkened as they are; a picture with alpha (any
+// scale but 1) keeps its alpha, and its premultiplied colours scale down with it.
+QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shades)
+{
+    QImage out = picture.copy();
+    const bool bAlpha = HasAlpha(out);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            if (bAlpha) {
+                line[x] = (c & 0xff000000u) | (Darker(c) & 0x00ffffffu);
+                continue;
+            }
+            if (IsTransparentPixel(c))
+                continue;
+            const auto it = shades.find(c | 0xff000000u);
+            line[x] = it != shades.end() ? it->second : Darker(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QImage DarkenPrizePicture(const QImage& picture)
+{
+    // The palette is made once and never changes while the game runs; the shades follow it. The
+    // scenery places the same few pictures over and over, at every rebuild: each one is darkened
+    // once, found again by its image's cache key (which changes whenever the image does).
+    static const CPalette* s_pFor = nullptr;
+    static std::unordered_map<QRgb, QRgb> s_shades;
+    static std::unordered_map<qint64, QImage> s_darkened;
+    constexpr std::size_t kMaxDarkened = 64;
+    if (g_pPalette != s_pFor) {
+        s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
+        s_pFor = g_pPalette;
+        s_darkened.clear();
+    }
+    if (const auto it = s_darkened.find(picture.cacheKey()); it != s_darkened.end())
+        return it->second;
+    if (s_darkened.size() >= kMaxDarkened)
+        s_darkened.clear();  // pictures rendered anew (another scale) leave old keys behind
+    QImage out = Darken(picture, s_shades);
+    s_darkened.emplace(picture.cacheKey(), out);
+    return out;
+}

@@ -1,0 +1,72 @@
+// The darker prize pictures of the scenery: darker colours of the same table, transparency kept.
+#include "graphics/PrizeShade.h"
+
+#include "graphics/Globals.h"
+#include "graphics/Palette.h"
+#include "graphics/ScaledPicture.h"
+#include "graphics/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+int Luma(QRgb c)
+{
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+}  // namespace
+
+TEST(PrizeShade, EveryPrizeTurnsDarkerInTheColourTableWithItsTransparencyKept)
+{
+    ASSERT_EQ(g_pPalette, nullptr);
+    LoadGamePalette(138);
+    ASSERT_NE(g_pPalette, nullptr);
+    std::set<QRgb> table;
+    for (int i = 0; i < g_pPalette->GetEntryCount(); ++i) {
+        const PaletteEntry& e = g_pPalette->GetEntry(i);
+        table.insert(qRgb(e.red, e.green, e.blue));
+    }
+    for (unsigned nId = 209; nId <= 224; ++nId) {
+        SCOPED_TRACE(nId);
+        const CSprite prize(nId, 0, 0, 0);
+        const QImage dark = DarkenPrizePicture(prize.Image());
+        ASSERT_EQ(dark.size(), prize.Image().size());
+        long before = 0, after = 0;
+        for (int y = 0; y < dark.height(); ++y)
+            for (int x = 0; x < dark.width(); ++x) {
+                const QRgb from = prize.Image().pixel(x, y) & 0xffffffu;
+                const QRgb to = dark.pixel(x, y) & 0xffffffu;
+                ASSERT_EQ(from == 0, to == 0) << x << "," << y << ": transparency must not change";
+                if (from == 0)
+                    continue;
+                ASSERT_TRUE(table.contains(dark.pixel(x, y) | 0xff000000u)) << x << "," << y;
+                ASSERT_LE(Luma(to), Luma(from) + 8) << x << "," << y;
+                before += Luma(from);
+                after += Luma(to);
+            }
+        EXPECT_LT(after * 10, before * 7) << "the prize as a whole is at least 30 % darker";
+    }
+    delete g_pPalette;
+    g_pPalette = nullptr;
+}
+
+TEST(PrizeShade, APictureWithAlphaKeepsItsAlphaAndDarkens)
+{
+    const QImage smooth = ScaledPicture(213, 2.0);
+    ASSERT_TRUE(HasAlpha(smooth));
+    const QImage dark = DarkenPrizePicture(smooth);
+    ASSERT_EQ(dark.size(), smooth.size());
+    ASSERT_TRUE(HasAlpha(dark));
+    long before = 0, after = 0;
+    for (int y = 0; y < dark.height(); ++y)
+        for (int x = 0; x < dark.width(); ++x) {
+            const QRgb from = smooth.pixel(x, y), to = dark.pixel(x, y);
+            ASSERT_EQ(qAlpha(to), qAlpha(from)) << x << "," << y;
+            before += Luma(from);
+            after += Luma(to);
+        }
+    EXPECT_LT(after * 10, before * 7);
+}

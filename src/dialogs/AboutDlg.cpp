@@ -30,7 +30,10 @@ void CAboutDlg::paintEvent(QPaintEvent*)
     // Centred with truncating divisions: a smaller box cuts about as much off each side.
     const int x = width() / 2 - picture.GetWidth() / 2;
     const int y = height() / 2 - picture.GetHeight() / 2;
-    painter.drawImage(QPoint(x, y), picture.Image());
+    // On a denser screen the picture is drawn from its source at the screen's own pixels.
+    QImage image = picture.ScaledImage(devicePixelRatioF());
+    image.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(QPoint(x, y), image);
 }
 
 void CAboutDlg::mousePressEvent(QMouseEvent* pEvent)

@@ -22,5 +22,9 @@ void CPictureButton::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().button());
         return;
     }
-    painter.drawImage(QPoint(0, 0), sprite.Image(), QRect(QPoint(0, 0), size()));
+    // On a denser screen the picture is drawn from its source at the screen's own pixels.
+    const qreal ratio = devicePixelRatioF();
+    QImage image = sprite.ScaledImage(ratio);
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), image, QRectF(QPointF(0, 0), QSizeF(size()) * ratio));
 }

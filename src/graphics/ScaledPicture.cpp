@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QString>
 
+#include <array>
 #include <cstdio>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -57,16 +59,22 @@ QImage ScaledPicture(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)
         return LoadBitmapImage(nBitmapId);
-    // One scale at a time: a resize to a new scale drops the old pictures, and only those asked
-    // for again are rendered.
-    static double s_dScale = 0;
-    static std::unordered_map<unsigned, QImage> s_cache;
-    if (dScale != s_dScale) {
-        s_cache.clear();
-        s_dScale = dScale;
+    // The pictures of the two scales last asked for: the stage's and a dialog's at the screen's
+    // ratio. A third scale (a resize) drops the older one, and only what is asked for again is
+    // rendered.
+    struct Scale {
+        double dScale = 0;
+        std::unordered_map<unsigned, QImage> pictures;
+    };
+    static std::array<Scale, 2> s_scales;
+    if (s_scales[0].dScale != dScale) {
+        if (s_scales[1].dScale != dScale)
+            s_scales[1] = Scale{dScale, {}};
+        std::swap(s_scales[0], s_scales[1]);
     }
-    auto it = s_cache.find(nBitmapId);
-    if (it == s_cache.end()) {
+    auto& cache = s_scales[0].pictures;
+    auto it = cache.find(nBitmapId);
+    if (it == cache.end()) {
         QImage image = RenderFromSource(nBitmapId, dScale);
         if (image.isNull()) {
             // No source for this id: the bitmap itself, scaled, black still transparent.
@@ -76,7 +84,7 @@ QImage ScaledPicture(unsigned nBitmapId, double dScale)
                                       ScaledArtSide(bitmap.height(), dScale), Qt::IgnoreAspectRatio,
                                       Qt::FastTransformation);
         }
-        it = s_cache.emplace(nBitmapId, std::move(image)).first;
+        it = cache.emplace(nBitmapId, std::move(image)).first;
     }
     return it->second;
 }

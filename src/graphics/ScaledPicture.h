@@ -7,7 +7,7 @@
 // The picture of this id at scale S. At 1 it is the embedded 8-bit bitmap (RGB32, black is
 // transparent); at any other scale the bitmap's source rendered at round(w S) x round(h S)
 // (ARGB32 premultiplied, alpha where the source has it). Rendered on first use and kept for the
-// scale last asked for; a null image for an id with no picture.
+// two scales last asked for; a null image for an id with no picture.
 QImage ScaledPicture(unsigned nBitmapId, double dScale);
 
 // True for the pictures the stage blends by alpha rather than keying out black.

@@ -101,7 +101,8 @@ TEST(ZoomedGameTest, AWindowTwiceAsLargeMovesTickForTickAlikeAtTwiceThePixels)
         ASSERT_EQ(game.View().size(), QSize(1600, 1060));
         EXPECT_EQ(game.View().GetLayout().dZoom, 2);
         EXPECT_EQ(*g_pScreenSize, (Size{800, 530}));
-        EXPECT_EQ(g_pStage->GetFrame().size(), QSize(1600, 1060));
+        // Device pixels: the window's, times the screen's ratio (also run at 2 and 1.5).
+        EXPECT_EQ(g_pStage->GetFrame().size(), (QSizeF(1600, 1060) * game.View().devicePixelRatioF()).toSize());
         large = game.Play(2);
     }
     ASSERT_EQ(small.size(), large.size());
@@ -130,4 +131,22 @@ TEST(ZoomedGameTest, AResizeWhileTheSplashIsUpGivesTheGalleryTheNewSizeOnceItClo
     EXPECT_EQ(g_pStage->GetSize(), layout.logical);
     EXPECT_EQ(g_pStage->GetFrame().size(), QSize(layout.device.width, layout.device.height));
     EXPECT_EQ(*g_pScreenSize, layout.logical);
+}
+
+// Run again by CTest with QT_SCALE_FACTOR=2 and 1.5: on any screen the window shows the frame
+// device pixel for device pixel, never enlarged by the window system.
+TEST(ScreenRatioTest, TheViewShowsTheStagesFrameDevicePixelForDevicePixel)
+{
+    ZoomedGame game(800, 530);
+    const double ratio = game.View().devicePixelRatioF();
+    const StageLayout& layout = game.View().GetLayout();
+    EXPECT_EQ(layout.dZoom, 1);
+    EXPECT_EQ(layout.dScale, ratio);
+    const QImage& frame = g_pStage->GetFrame();
+    ASSERT_EQ(frame.size(), QSize(layout.device.width, layout.device.height));
+
+    const QImage shown = game.View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GE(shown.width(), frame.width());
+    ASSERT_GE(shown.height(), frame.height());
+    EXPECT_EQ(shown.copy(0, 0, frame.width(), frame.height()), frame);
 }

@@ -21,24 +21,24 @@
 <context>
     <name>Goals</name>
     <message numerus="yes">
-        <source>Pop %n Ballon(s) in %1 shots.</source>
+        <source>Pop %n Balloon(s) in %1 shots.</source>
         <translation>
-            <numerusform>Pop %n Ballon in %1 shots.</numerusform>
-            <numerusform>Pop %n Ballons in %1 shots.</numerusform>
+            <numerusform>Pop %n Balloon in %1 shots.</numerusform>
+            <numerusform>Pop %n Balloons in %1 shots.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pop %n Ballon(s) in %n shots.</source>
+        <source>Pop %n Balloon(s) in %n shots.</source>
         <translation>
-            <numerusform>Pop %n Ballon in %n shots.</numerusform>
-            <numerusform>Pop %n Ballons in %n shots.</numerusform>
+            <numerusform>Pop %n Balloon in %n shots.</numerusform>
+            <numerusform>Pop %n Balloons in %n shots.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pop the same color Ballon %n time(s) in a row.</source>
+        <source>Pop the same color Balloon %n time(s) in a row.</source>
         <translation>
-            <numerusform>Pop the same color Ballon %n time in a row.</numerusform>
-            <numerusform>Pop the same color Ballon %n times in a row.</numerusform>
+            <numerusform>Pop the same color Balloon %n time in a row.</numerusform>
+            <numerusform>Pop the same color Balloon %n times in a row.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

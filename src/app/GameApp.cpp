@@ -53,6 +53,7 @@ bool CGameApp::InitInstance(bool bSplash)
     m_pFrame = std::make_unique<CMainFrame>();
     m_pFrame->GetSoundAction()->setChecked(g_pSoundBank->IsEnabled());
     m_pFrame->GetView()->SetBestScores(m_pSettings->LoadBestScores());
+    m_pFrame->GetView()->SetSightShown(m_pSettings->LoadSight());
     if (!m_pFrame->restoreGeometry(m_pSettings->LoadGeometry()))
         m_pFrame->resize(kStartWidth, kStartHeight);
     if (m_pSettings->LoadFullScreen())

@@ -41,8 +41,8 @@ namespace {
 
 constexpr int kSoundShoot = 9;
 constexpr int kSoundCock = 11;
-constexpr unsigned kShotBitmaps[] = {139, 141, 143};  // Buckshot, Corks, BB's
-constexpr int kBBs = 2;
+constexpr unsigned kSightBitmap = 231;
+constexpr unsigned kSightFlags = SPRITE_TRANSPARENT;
 
 constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameView", "Right button to start, left to shoot.");
 constexpr const char* kMessagePractice = QT_TRANSLATE_NOOP("CGameView", "Practice");
@@ -74,6 +74,9 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
 CGameView::~CGameView()
 {
     StopTimer();
+    // The view goes before the world (the frame is torn down first), so the list still exists.
+    if (g_pSpriteList != nullptr)
+        g_pSpriteList->RemoveSprite(m_pSight.get());
 }
 
 // ---- start-up and repaint ------------------------------------------------------------------
@@ -114,6 +117,8 @@ void CGameView::InvalidateClient()
 
 void CGameView::UpdateDirty()
 {
+    // Before every repaint the sight follows the gun, the ammunition and the board.
+    UpdateSight();
     if (g_pDirtyRect == nullptr || IsRectEmpty(*g_pDirtyRect))
         return;
     const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, m_layout.logical.width, m_layout.logical.height});
@@ -167,7 +172,11 @@ void CGameView::SetUpGallery()
     const bool bBoardShown = g_pGameState->IsBoardShown() != 0;
     if (bBoardShown)
         g_pGameState->HideBoard(1);
+    // The turn's paid shots in flight are deleted with the booths: the turn gets them back.
+    g_pGameState->ReturnShotsInFlight();
     g_pBoothList->DeleteAll();
+    // The sight is the view's own: it leaves the list before the list deletes what it holds.
+    g_pSpriteList->RemoveSprite(m_pSight.get());
     g_pSpriteList->DeleteAll();
 
     UpdateLayout();
@@ -371,28 +380,14 @@ void CGameView::mousePressEvent(QMouseEvent* pEvent)
 
 void CGameView::OnLButtonDown()
 {
-    if (g_pStage == nullptr || IsPaused())
+    int nAmmo = 0;
+    if (g_pStage == nullptr || IsPaused() || !AmmunitionNow(nAmmo))
         return;
     const int nMode = g_pGameState->GetMode();
-    int nAmmo = 0;
-    if (nMode == ModePlaying)
-        nAmmo = g_pGameState->GetCurrentPlayer()->GetAmmunition();
-    else if (nMode == ModePractice && !g_pGameState->IsBoardShown())
-        nAmmo = m_nPracticeAmmo;
-    else
-        return;
-    if (nAmmo < 0 || nAmmo > 2)
-        nAmmo = 1;
     // Beyond the cap a click costs nothing: no shot, no sound, no shot off the turn.
     if (CShot::InFlight() >= CShot::kMaxInFlight)
         return;
-
-    const CGun& gun = *g_pStage->GetGun();
-    const int k = nAmmo == kBBs ? 2 : 4;
-    const int dx = (3 * (gun.GetMuzzleX() - gun.GetButtX())) / 8;
-    const int dy = (3 * (gun.GetMuzzleY() - gun.GetButtY())) / 8;
-    auto* pShot = new CShot(gun.GetMuzzleX() - k, gun.GetMuzzleY() - k, dx, dy,
-                            kShotBitmaps[nAmmo]);
+    auto* pShot = new CShot(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
     PlaySound(kSoundShoot);
     if (nMode == ModePlaying) {
         // The shot belongs to this turn, and says whether it cost one of the turn's shots.
@@ -405,6 +400,67 @@ void CGameView::OnLButtonDown()
     }
     *g_pDirtyRect = pShot->GetRect();
     UpdateDirty();
+}
+
+bool CGameView::AmmunitionNow(int& nAmmo) const
+{
+    const int nMode = g_pGameState->GetMode();
+    if (nMode == ModePlaying)
+        nAmmo = g_pGameState->GetCurrentPlayer()->GetAmmunition();
+    else if (nMode == ModePractice && !g_pGameState->IsBoardShown())
+        nAmmo = m_nPracticeAmmo;
+    else
+        return false;
+    return true;
+}
+
+// ---- the sight -----------------------------------------------------------------------------
+
+void CGameView::SetSightShown(bool bShown)
+{
+    m_bSightShown = bShown;
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(window())) {
+        if (QAction* pAction = pFrame->GetSightAction())
+            pAction->setChecked(bShown);
+    }
+    UpdateDirty();
+}
+
+void CGameView::OnShowSight()
+{
+    SetSightShown(!m_bSightShown);
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveSight(m_bSightShown);
+}
+
+void CGameView::UpdateSight()
+{
+    if (g_pSpriteList == nullptr)
+        return;
+    int nAmmo = 0;
+    const bool bShow = m_bSightShown && g_pStage != nullptr && g_pGameState != nullptr &&
+                       AmmunitionNow(nAmmo);
+    const bool bLinked = g_pSpriteList->Contains(m_pSight.get());
+    if (!bShow) {
+        if (bLinked) {
+            g_pSpriteList->RemoveSprite(m_pSight.get());
+            m_pSight->Invalidate();
+        }
+        return;
+    }
+    if (!m_pSight)
+        m_pSight = std::make_unique<CSprite>(kSightBitmap, kSightFlags, 0, 0);
+    // Centred on the middle of where the next shot's impact would be.
+    const Rect landing = CShot::LandingOf(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
+    const int x = landing.left + landing.Width() / 2 - m_pSight->GetWidth() / 2;
+    const int y = landing.top + landing.Height() / 2 - m_pSight->GetHeight() / 2;
+    if (bLinked && m_pSight->GetLeft() == x && m_pSight->GetTop() == y)
+        return;
+    m_pSight->Invalidate();
+    m_pSight->SetPosition(x, y);
+    m_pSight->Invalidate();
+    if (!bLinked)
+        g_pSpriteList->AddSprite(m_pSight.get());
 }
 
 void CGameView::OnRButtonDown()

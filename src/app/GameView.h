@@ -11,6 +11,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class CSprite;
 #include <vector>
 
 class CGameView : public QWidget {
@@ -54,6 +57,7 @@ public:
     void OnPracticeCorks();
     void OnPracticeBBs();
     void OnSound();
+    void OnShowSight();
     void OnHelpContents();
     void OnHowToPlay();
     void OnOtherGames();
@@ -78,6 +82,12 @@ public:
     bool CanTick() const;
     // How many game ticks the view has run, from either the timer or the mouse.
     std::uint64_t GetTicksRun() const { return m_nTicksRun; }
+
+    // The sight marks where the next shot would land; on unless the player turns it off.
+    bool IsSightShown() const { return m_bSightShown; }
+    void SetSightShown(bool bShown);
+    // The sight's sprite, linked into g_pSpriteList while it is shown; null before it first was.
+    const CSprite* GetSight() const { return m_pSight.get(); }
 
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
@@ -120,6 +130,10 @@ private:
     // At game over: every player's result, and the scores that made the best-scores table.
     void OnGameOver();
     void WriteMessagePane(const char* pszPractice);
+    // The ammunition a click fires now, or false when a click fires nothing.
+    bool AmmunitionNow(int& nAmmo) const;
+    // Shows the sight where the next shot lands, or takes it away where no shot can be fired.
+    void UpdateSight();
     void UpdateLayout();
     void InvalidateClient();
     // Repaints the dirty rectangle at once.
@@ -141,5 +155,7 @@ private:
     std::uint64_t m_nTicksRun = 0;
     int m_nPracticeAmmo = 1;
     Point m_ptLastMouse;
+    bool m_bSightShown = true;
+    std::unique_ptr<CSprite> m_pSight;
     StageLayout m_layout;
 };

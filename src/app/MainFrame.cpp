@@ -3,6 +3,7 @@
 
 #include "app/GameSettings.h"
 #include "app/GameView.h"
+#include "play/CounterPanes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,14 +33,14 @@ struct MenuRow {
 
 constexpr const char* kNewGamePrompt = QT_TRANSLATE_NOOP("CMainFrame", "Start New Game");
 
-const std::array<MenuRow, 27> kMenu{{
+const std::array<MenuRow, 28> kMenu{{
     {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Options"), 0, nullptr, nullptr},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &One Ticket"), 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Five Tickets"), 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Ten Tickets"), 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    // The prompt is shown as it is written, both ampersands included.
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Game Settings"), 32798, QT_TRANSLATE_NOOP("CMainFrame", "Game && Player Settings"), &CGameView::OnGameSettings},
+    // A prompt is shown as it is written: one ampersand here is one on screen.
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Game Settings"), 32798, QT_TRANSLATE_NOOP("CMainFrame", "Game & Player Settings"), &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, QT_TRANSLATE_NOOP("CMainFrame", "&Practice"), 0, nullptr, nullptr},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buckshot"), 32799, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBuckshot},
@@ -48,6 +49,7 @@ const std::array<MenuRow, 27> kMenu{{
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Sound"), 32802, QT_TRANSLATE_NOOP("CMainFrame", "Toggle Sound"), &CGameView::OnSound},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Show &Sight"), 32806, QT_TRANSLATE_NOOP("CMainFrame", "Show where the next shot lands"), &CGameView::OnShowSight},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Full Screen"), 32811, QT_TRANSLATE_NOOP("CMainFrame", "Fill the whole screen with the gallery"), &CGameView::OnFullScreen},
     {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Pause"), 32812, QT_TRANSLATE_NOOP("CMainFrame", "Stand the gallery still"), &CGameView::OnPause},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
@@ -76,25 +78,15 @@ const std::array<KeyRow, 5> kKeys{{
     {32802, {QKeyCombination(Qt::Key_M), {}}},
 }};
 
-// The counter panes with the texts they start with; each keeps the width of that text.
-struct PaneRow {
-    unsigned nId;
-    const char* pszInitial;
-};
-constexpr std::array<PaneRow, 4> kPanes{{
-    {ID_INDICATOR_HITS, QT_TRANSLATE_NOOP("CMainFrame", "Hits: 0     ")},
-    {ID_INDICATOR_AMMO, QT_TRANSLATE_NOOP("CMainFrame", "Ammo: 0     ")},
-    {ID_INDICATOR_TICKETS, QT_TRANSLATE_NOOP("CMainFrame", "Tickets: 0     ")},
-    {ID_INDICATOR_SCORE, QT_TRANSLATE_NOOP("CMainFrame", "Score: 0          ")},
-}};
+// The counter panes, left to right; each is as wide as its widest text.
+constexpr std::array<unsigned, 4> kPanes{ID_INDICATOR_HITS, ID_INDICATOR_AMMO, ID_INDICATOR_TICKETS,
+                                         ID_INDICATOR_SCORE};
+constexpr int kWidestPaneValue = 9999999;
 
 QString Tr(const char* pszText)
 {
     return QCoreApplication::translate("CMainFrame", pszText);
 }
-
-// What the message pane shows once a menu has closed.
-constexpr const char* kIdleMessage = " ";
 
 }  // namespace
 
@@ -124,8 +116,9 @@ void CMainFrame::CreateMenus()
         case MenuRow::Popup:
             pPopup = menuBar()->addMenu(Tr(row.pszText));
             pOuter = nullptr;
-            // As the status bar always has: once a menu closes, the prompt gives way to a blank.
-            connect(pPopup, &QMenu::aboutToHide, this, [this] { SetMessage(kIdleMessage); });
+            // Once a menu closes its prompt gives way to the game's own text (the goal of the
+            // turn, "Practice", ...): during a turn that pane is the only place the goal shows.
+            connect(pPopup, &QMenu::aboutToHide, statusBar(), &QStatusBar::clearMessage);
             break;
         case MenuRow::SubPopup:
             pOuter = pPopup;
@@ -156,6 +149,9 @@ void CMainFrame::CreateMenus()
     m_pSoundAction = FindAction(32802);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
+    m_pSightAction = FindAction(32806);
+    m_pSightAction->setCheckable(true);
+    m_pSightAction->setChecked(m_pView->IsSightShown());
     m_pFullScreenAction = FindAction(32811);
     m_pFullScreenAction->setCheckable(true);
     m_pPauseAction = FindAction(32812);
@@ -175,12 +171,14 @@ void CMainFrame::CreateStatusBar()
     m_pMessagePane = new QLabel(this);
     m_pMessagePane->setMinimumWidth(1);
     statusBar()->addWidget(m_pMessagePane, 1);
-    for (const PaneRow& row : kPanes) {
-        auto* pPane = new QLabel(Tr(row.pszInitial), this);
+    for (const unsigned nId : kPanes) {
+        // The game's own format from the first frame on, so a pane never changes its shape.
+        auto* pPane = new QLabel(QString::fromStdString(CounterPaneText(nId, 0)), this);
         pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
+        const QString strWidest = QString::fromStdString(CounterPaneText(nId, kWidestPaneValue));
+        pPane->setFixedWidth(pPane->fontMetrics().horizontalAdvance(strWidest) + 12);
         statusBar()->addPermanentWidget(pPane);
-        m_panes[row.nId] = pPane;
+        m_panes[nId] = pPane;
     }
 }
 

@@ -24,6 +24,8 @@ public:
     QAction* GetSoundAction() const { return m_pSoundAction; }
     QAction* GetFullScreenAction() const { return m_pFullScreenAction; }
     QAction* GetPauseAction() const { return m_pPauseAction; }
+    // The check-marked Show Sight item of the Options menu.
+    QAction* GetSightAction() const { return m_pSightAction; }
     // The action of a menu command id (32795 ...), or null.
     QAction* FindAction(int nCommandId) const;
 
@@ -57,6 +59,7 @@ private:
     bool m_bHoldMessage = false;
     QString m_strHeldMessage;
     bool m_bSavedFullScreen = false;
+    QAction* m_pSightAction = nullptr;
     QLabel* m_pMessagePane = nullptr;
     std::map<unsigned, QLabel*> m_panes;
     std::map<int, QAction*> m_actions;

@@ -1,4 +1,4 @@
-// Ballon Festival booth: launching, rising, painting and popping the balloons.
+// Balloon Festival booth: launching, rising, painting and popping the balloons.
 #include "booths/BalloonBooth.h"
 
 #include "booths/ShotReport.h"

@@ -34,7 +34,7 @@ struct BoothInfo {
 
 // Indexed by type - kFirstGame.
 inline constexpr std::array<BoothInfo, kGameCount> kBoothTable{{
-    {BOOTH_BALLOONS, "Ballon Festival", 1015, 7, {270, 5}, {100, 210}},
+    {BOOTH_BALLOONS, "Balloon Festival", 1015, 7, {270, 5}, {100, 210}},
     {BOOTH_FLAGS, "Flags Of The World", 1012, 4, {75, 150}, {65, 65}},
     {BOOTH_DUCK, "Duck Pond", 1008, 0, {5, 5}, {205, 23}},
     {BOOTH_BALLS, "Bouncing Balls", 1009, 1, {5, 35}, {205, 30}},

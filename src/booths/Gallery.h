@@ -3,5 +3,5 @@
 
 // Creates the eight target booths at the gallery origin plus their offsets and puts each at the
 // head of g_pBoothList, so a walk from the head meets Clowning Around, Flags Of The World, Red Light
-// Green Light, Ballon Festival, Rocket To The Stars, The Great Race, Bouncing Balls, Duck Pond.
+// Green Light, Balloon Festival, Rocket To The Stars, The Great Race, Bouncing Balls, Duck Pond.
 void BuildGallery(int nWidth, int nHeight);

@@ -3,6 +3,7 @@
 
 #include "booths/ShotLanding.h"
 #include "graphics/Globals.h"
+#include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 // Transparent, plus a bit nothing reads; every booth sprite carries both.
 constexpr unsigned kShotFlags = SPRITE_TRANSPARENT | 16u;
-constexpr int kFlightSteps = 8;
+constexpr int kFlightSteps = CShot::kFlightSteps;
+constexpr int kBBs = 2;
 
 // The picture in flight and the one it lands as, by ammunition.
 constexpr std::array<std::pair<unsigned, unsigned>, 3> kImpactBitmaps{{
@@ -21,6 +23,14 @@ constexpr std::array<std::pair<unsigned, unsigned>, 3> kImpactBitmaps{{
     {141, 142},  // Corks
     {143, 144},  // BB's
 }};
+
+// Size of a picture, without keeping it.
+Size BitmapSize(unsigned nBitmapId)
+{
+    BitmapHeader header;
+    LoadBitmapImage(nBitmapId, &header);
+    return Size{header.nWidth, header.nHeight};
+}
 
 unsigned ImpactBitmap(unsigned nFlightBitmap)
 {
@@ -32,6 +42,32 @@ unsigned ImpactBitmap(unsigned nFlightBitmap)
 }
 
 }  // namespace
+
+CShot::Aim CShot::AimOf(const CGun& gun, int nAmmunition)
+{
+    if (nAmmunition < 0 || nAmmunition > kBBs)
+        nAmmunition = 1;
+    // The shot starts a little up and left of the muzzle and flies along the barrel.
+    const int k = nAmmunition == kBBs ? 2 : 4;
+    Aim aim;
+    aim.ptStart = Point{gun.GetMuzzleX() - k, gun.GetMuzzleY() - k};
+    aim.ptStep = Point{(3 * (gun.GetMuzzleX() - gun.GetButtX())) / 8,
+                       (3 * (gun.GetMuzzleY() - gun.GetButtY())) / 8};
+    aim.nBitmapId = kImpactBitmaps[static_cast<std::size_t>(nAmmunition)].first;
+    return aim;
+}
+
+Rect CShot::LandingOf(const Aim& aim)
+{
+    // The impact picture replaces the flight picture where the last step ended, growing right
+    // and down from there.
+    const Size impact = BitmapSize(ImpactBitmap(aim.nBitmapId));
+    const int x = aim.ptStart.x + kFlightSteps * aim.ptStep.x;
+    const int y = aim.ptStart.y + kFlightSteps * aim.ptStep.y;
+    return Rect{x, y, x + impact.width, y + impact.height};
+}
+
+CShot::CShot(const Aim& aim) : CShot(aim.ptStart.x, aim.ptStart.y, aim.ptStep.x, aim.ptStep.y, aim.nBitmapId) {}
 
 CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     : CBooth(BOOTH_SHOT, 0, 0),

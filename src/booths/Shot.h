@@ -3,12 +3,27 @@
 
 #include "booths/Booth.h"
 
+class CGun;
 class CSprite;
 
 class CShot : public CBooth {
 public:
+    static constexpr int kFlightSteps = 8;
+
+    // A shot as the gun would fire it now: where it starts, its step per tick, its picture.
+    struct Aim {
+        Point ptStart;
+        Point ptStep;
+        unsigned nBitmapId = 0;
+    };
+    // For ammunition 0 Buckshot, 1 Corks, 2 BB's (anything else fires Corks).
+    static Aim AimOf(const CGun& gun, int nAmmunition);
+    // Where a shot so aimed lands: its impact picture's rectangle after the last step.
+    static Rect LandingOf(const Aim& aim);
+
     // The sprite (flags 20) is placed at the start point and linked into g_pSpriteList.
     CShot(int x, int y, int dx, int dy, unsigned nBitmapId);
+    explicit CShot(const Aim& aim);
     // Unlinks the sprite from g_pSpriteList and deletes it.
     ~CShot() override;
 

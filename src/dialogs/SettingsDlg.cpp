@@ -76,7 +76,7 @@ constexpr GameBoxSpec kGameBoxes[CSettingsDlg::kGameCount] = {
     {QT_TRANSLATE_NOOP("CSettingsDlg", "Flags Of The World"), {125, 165, 85, 10}, BOOTH_FLAGS},
     {QT_TRANSLATE_NOOP("CSettingsDlg", "Clowning Around"), {125, 180, 85, 10}, BOOTH_CLOWNS},
     {QT_TRANSLATE_NOOP("CSettingsDlg", "Rocket To The Stars"), {125, 195, 85, 10}, BOOTH_ROCKET},
-    {QT_TRANSLATE_NOOP("CSettingsDlg", "Ballon Festival"), {125, 211, 85, 10}, BOOTH_BALLOONS},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Balloon Festival"), {125, 211, 85, 10}, BOOTH_BALLOONS},
 };
 
 // Room kept between a control and the edge of what holds it, in dialog units.

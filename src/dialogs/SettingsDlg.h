@@ -64,7 +64,7 @@ public:
     CPictureButton* OkButton() const { return m_pOkButton; }
 
     // The edited values, named like the player's fields. The ten flags are 0 or 1; the indexes
-    // are -1 for no button. m_bGames follows the check boxes: Duck Pond first, Ballon Festival last.
+    // are -1 for no button. m_bGames follows the check boxes: Duck Pond first, Balloon Festival last.
     int m_bIncreaseSkill = 0;
     int m_bDecreaseSkill = 0;
     std::array<int, kGameCount> m_bGames{};

@@ -44,8 +44,9 @@ int PrizeStep()
     return ((Random() & 30) | 1) + 50;
 }
 
-// A polygon of logical points filled with an 8 x 8 pattern and outlined with the 3-pixel black
-// pen, all at scale S (the pattern's tiles too).
+// A polygon of logical points filled with a pattern tile of any size and outlined with the
+// 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
+// scenery's top-left corner, so the tiles line up from one polygon to the next.
 void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale)
 {
     const QImage pattern = ScaledPicture(nPattern, dScale);

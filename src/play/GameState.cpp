@@ -14,6 +14,7 @@
 #include "platform/StatusBar.h"
 #include "play/Player.h"
 #include "play/Board.h"
+#include "play/CounterPanes.h"
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
 
@@ -30,11 +31,6 @@ constexpr int kStartTurnSound = 11;
 
 constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameState", "Right button to start, left to shoot.");
 constexpr const char* kMessageGameOver = QT_TRANSLATE_NOOP("CGameState", "Try again.");
-
-constexpr const char* kHitsPrefix = QT_TRANSLATE_NOOP("CGameState", "Hits : ");
-constexpr const char* kAmmoPrefix = QT_TRANSLATE_NOOP("CGameState", "Ammo : ");
-constexpr const char* kTicketsPrefix = QT_TRANSLATE_NOOP("CGameState", "Tickets : ");
-constexpr const char* kScorePrefix = QT_TRANSLATE_NOOP("CGameState", "Score : ");
 
 // How one report of the turn's booth is counted.
 enum class Rule {
@@ -109,10 +105,10 @@ int CGameState::SkillEntry() const
     return m_pPlayer != nullptr ? m_pPlayer->GetGameSkill(m_nGame) : 0;
 }
 
-void CGameState::SetPaneValue(unsigned nPaneId, const char* pszPrefix, int nValue)
+void CGameState::SetPaneValue(unsigned nPaneId, int nValue)
 {
     if (g_pStatusBar != nullptr)
-        g_pStatusBar->SetPaneText(nPaneId, Translate("CGameState", pszPrefix) + std::to_string(nValue));
+        g_pStatusBar->SetPaneText(nPaneId, CounterPaneText(nPaneId, nValue));
 }
 
 void CGameState::SetMessage(const std::string& strText) const
@@ -123,10 +119,10 @@ void CGameState::SetMessage(const std::string& strText) const
 
 void CGameState::WriteCounterPanes()
 {
-    SetPaneValue(ID_INDICATOR_HITS, kHitsPrefix, m_nHits);
-    SetPaneValue(ID_INDICATOR_AMMO, kAmmoPrefix, m_nAmmo);
-    SetPaneValue(ID_INDICATOR_TICKETS, kTicketsPrefix, m_pPlayer ? m_pPlayer->m_nTickets : 0);
-    SetPaneValue(ID_INDICATOR_SCORE, kScorePrefix, m_pPlayer ? m_pPlayer->m_nScore : 0);
+    SetPaneValue(ID_INDICATOR_HITS, m_nHits);
+    SetPaneValue(ID_INDICATOR_AMMO, m_nAmmo);
+    SetPaneValue(ID_INDICATOR_TICKETS, m_pPlayer ? m_pPlayer->m_nTickets : 0);
+    SetPaneValue(ID_INDICATOR_SCORE, m_pPlayer ? m_pPlayer->m_nScore : 0);
 }
 
 bool CGameState::UseShot()
@@ -136,7 +132,7 @@ bool CGameState::UseShot()
     const bool bPaid = m_nAmmo != 0;
     if (bPaid)
         --m_nAmmo;
-    SetPaneValue(ID_INDICATOR_AMMO, kAmmoPrefix, m_nAmmo);
+    SetPaneValue(ID_INDICATOR_AMMO, m_nAmmo);
     return bPaid;
 }
 
@@ -201,7 +197,7 @@ int CGameState::ReportHit(int nValue, unsigned nShotTurn)
         break;
     }
     if (m_nHits != nHitsBefore)
-        SetPaneValue(ID_INDICATOR_HITS, kHitsPrefix, m_nHits);
+        SetPaneValue(ID_INDICATOR_HITS, m_nHits);
     return nResult;
 }
 
@@ -219,6 +215,17 @@ int CGameState::PaidShotsInFlight() const
             ++nCount;
     });
     return nCount;
+}
+
+void CGameState::ReturnShotsInFlight()
+{
+    if (m_nMode != ModePlaying)
+        return;
+    const int nShots = PaidShotsInFlight();
+    if (nShots == 0)
+        return;
+    m_nAmmo += nShots;
+    SetPaneValue(ID_INDICATOR_AMMO, m_nAmmo);
 }
 
 int CGameState::Evaluate()
@@ -303,6 +310,9 @@ void CGameState::NextTurn(int nTickets)
     ComposeBoard();
     ShowBoard(0);
     m_nMode = ModeReady;
+    // A new game's first board comes with its counters: the player's tickets, no score yet.
+    if (nTickets != 0)
+        WriteCounterPanes();
 }
 
 void CGameState::NewGame(int nTickets)

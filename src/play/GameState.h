@@ -41,7 +41,12 @@ public:
     // A game shot was fired: takes one shot off the turn unless none is left, and writes the Ammo
     // pane. True when the shot was paid for (the view keeps that in CShot::m_bPaid).
     bool UseShot();
-    void SetPaneValue(unsigned nPaneId, const char* pszPrefix, int nValue);
+    // Writes one counter pane (an ID_INDICATOR_ id) in the panes' one format.
+    void SetPaneValue(unsigned nPaneId, int nValue);
+
+    // Before a rebuild deletes the shots in flight: the paid shots of the turn being played go
+    // back to its ammunition and the Ammo pane, so the turn can still be played to its end.
+    void ReturnShotsInFlight();
 
     // One report of the booth of the turn's game, for a shot fired in turn nShotTurn. Counts only
     // while a turn is played and for a shot of that turn; any other report changes nothing and

@@ -65,12 +65,12 @@ constexpr Range kNone{0, 0};
 
 constexpr std::array<GameGoals, kGameCount> kGoals{{
     {BOOTH_BALLOONS,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Ballon(s) in %1 shots.")},
-       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Ballon(s) in %1 shots.")},
-       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Ballon(s) in %n shots.")},
-       {{3, 7}, Shots::HalfPlusOne, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Ballon(s) in %1 shots.")}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %1 shots.")},
+       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %1 shots.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %n shots.")},
+       {{3, 7}, Shots::HalfPlusOne, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %1 shots.")}}},
      true,
-     {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop the same color Ballon %n time(s) in a row.")}},
+     {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop the same color Balloon %n time(s) in a row.")}},
     {BOOTH_FLAGS,
      {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Flag(s) in %1 shots.")},
        {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Flag(s) in %1 shots.")},

@@ -92,7 +92,7 @@ public:
     int m_nScore = 0;
     int m_nTickets = 0;
     int m_bGoalVariant = 0;
-    // Current skill of each game, entry = booth type - 2 (Ballon Festival first).
+    // Current skill of each game, entry = booth type - 2 (Balloon Festival first).
     std::array<int, 8> m_nGameSkill{1, 1, 1, 1, 1, 1, 1, 1};
 
 private:

@@ -1,6 +1,7 @@
 target_sources(zorbelo_core PRIVATE
   play/BestScores.cpp
   play/Board.cpp
+  play/CounterPanes.cpp
   play/FrameTick.cpp
   play/GameState.cpp
   play/Goals.cpp

@@ -9,6 +9,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "graphics/StageLayout.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -45,12 +46,15 @@ void ParkGun(const Point& pt)
     g_pStage->GetGun()->SetButt(pt.x, pt.y);
 }
 
-// Every sprite's rectangle and picture but the board's, in list order.
-std::vector<std::pair<Rect, unsigned>> GalleryPicture()
+// Every sprite's rectangle and picture in list order, but the sight's: the sight follows the gun,
+// and the gun follows the mouse whether the gallery moves or not.
+std::vector<std::pair<Rect, unsigned>> GalleryPicture(const CGameView& view)
 {
     std::vector<std::pair<Rect, unsigned>> picture;
-    for (CSprite* s = g_pSpriteList->GetFirst(); s != nullptr; s = g_pSpriteList->GetNext())
-        picture.emplace_back(s->GetRect(), s->GetBitmapId());
+    for (CSprite* s = g_pSpriteList->GetFirst(); s != nullptr; s = g_pSpriteList->GetNext()) {
+        if (s != view.GetSight())
+            picture.emplace_back(s->GetRect(), s->GetBitmapId());
+    }
     return picture;
 }
 
@@ -176,7 +180,7 @@ TEST_F(ClockTest, NothingMovesWhileTheWindowIsInactive)
 {
     View().OnActivateView(false);
     EXPECT_FALSE(View().IsTimerRunning());
-    const auto before = GalleryPicture();
+    const auto before = GalleryPicture(View());
     const std::uint64_t nTicks = View().GetTicksRun();
     int i = 0;
     RunFor(1000, [&] {
@@ -187,7 +191,7 @@ TEST_F(ClockTest, NothingMovesWhileTheWindowIsInactive)
     });
     EXPECT_EQ(View().GetTicksRun(), nTicks);
     // The gun follows the mouse, but no booth moves.
-    EXPECT_EQ(GalleryPicture(), before);
+    EXPECT_EQ(GalleryPicture(View()), before);
 
     View().OnActivateView(true);
     EXPECT_TRUE(View().IsTimerRunning());
@@ -202,14 +206,14 @@ TEST_F(ClockTest, NoTickRunsWhileADialogIsOpen)
         const std::uint64_t nTicks = View().GetTicksRun();
         std::vector<std::pair<Rect, unsigned>> before, during;
         QTimer::singleShot(0, [&] {
-            before = GalleryPicture();
+            before = GalleryPicture(View());
             for (int i = 0; i < 100; ++i) {
                 ++m_nNowMs;
                 View().OnMouseMove(200 + i, 150 + i);
                 if (i % 10 == 0)
                     View().OnTimer();
             }
-            during = GalleryPicture();
+            during = GalleryPicture(View());
             if (QWidget* w = QApplication::activeModalWidget())
                 w->close();
         });
@@ -235,13 +239,41 @@ TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
     view.OnInitialUpdate();  // the gallery is built; the splash has not been shown yet
     view.OnActivateView(true);
     ASSERT_FALSE(view.IsReady());
-    const auto before = GalleryPicture();
+    const auto before = GalleryPicture(view);
     for (int i = 0; i < 200; ++i) {
         nNowMs += 30;
         view.OnMouseMove(300 + i, 200);
         view.OnTimer();
     }
     EXPECT_EQ(view.GetTicksRun(), 0u);
-    EXPECT_EQ(GalleryPicture(), before);
+    EXPECT_EQ(GalleryPicture(view), before);
     EXPECT_FALSE(view.IsTimerRunning());
+}
+
+TEST(SplashResize, ASizeChangeWhileTheSplashIsOpenRebuildsTheGalleryWhenItCloses)
+{
+    CGameDoc doc(7);
+    CMainFrame frame;
+    std::int64_t nNowMs = 0;
+    frame.GetView()->SetTimeSource([&] { return nNowMs; });
+    frame.resize(800, 600);
+    frame.show();
+    CGameView& view = *frame.GetView();
+    view.OnInitialUpdate();
+    QTimer::singleShot(0, [&] {
+        frame.resize(1100, 760);
+        QApplication::processEvents();
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    view.OnInitialUpdate();  // the splash
+    ASSERT_TRUE(view.IsReady());
+    // The gallery is built for the size the window has now, at whatever zoom that size gives.
+    const StageLayout expected = ChooseStageLayout(view.width(), view.height(), view.devicePixelRatioF());
+    ASSERT_GT(view.width(), 1000);
+    EXPECT_EQ(*g_pScreenSize, expected.logical);
+    EXPECT_EQ(g_pStage->GetFrame().width(), expected.device.width) << "the stage covers the whole window";
+    const Point origin = GalleryOrigin(expected.logical.width, expected.logical.height);
+    const CBooth* pDuck = g_pBoothList->FindByType(BOOTH_DUCK);
+    EXPECT_EQ(pDuck->GetOrigin(), (Point{origin.x + 5, origin.y + 5}));
 }

@@ -337,7 +337,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundAndTheWindowComeBackAtTheNextRun)
+TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundTheSightAndTheWindowComeBackAtTheNextRun)
 {
     QSize size;
     {
@@ -353,6 +353,8 @@ TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundAndTheWindowComeBackAtTheNextRun
         });
         frame.FindAction(32798)->trigger();  // Game Settings
         frame.FindAction(32802)->trigger();  // Sound off
+        ASSERT_TRUE(frame.GetView()->IsSightShown());
+        frame.FindAction(32806)->trigger();  // Show Sight off
         // A size of the player's own, above the least the frame allows.
         size = frame.minimumSize().expandedTo(QSize(640, 480)) + QSize(37, 23);
         frame.resize(size);
@@ -364,6 +366,8 @@ TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundAndTheWindowComeBackAtTheNextRun
     EXPECT_EQ(g_pPlayerList->GetFirst()->GetName(), "Ann");
     EXPECT_FALSE(g_pSoundBank->IsEnabled());
     EXPECT_FALSE(game.GetMainFrame()->GetSoundAction()->isChecked());
+    EXPECT_FALSE(game.GetMainFrame()->GetView()->IsSightShown());
+    EXPECT_FALSE(game.GetMainFrame()->GetSightAction()->isChecked());
     EXPECT_EQ(game.GetMainFrame()->size(), size);
 }
 

@@ -11,6 +11,8 @@
 #include "graphics/Sprite.h"
 #include "graphics/Stage.h"
 #include "graphics/StageLayout.h"
+#include "platform/StatusBar.h"
+#include "play/CounterPanes.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -19,7 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +33,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -70,6 +75,9 @@ CSprite& Duck()
 {
     return *static_cast<CDuckPondBooth*>(g_pBoothList->FindByType(BOOTH_DUCK))->GetDuck();
 }
+
+constexpr unsigned kCounterPanes[] = {ID_INDICATOR_HITS, ID_INDICATOR_AMMO, ID_INDICATOR_TICKETS,
+                                      ID_INDICATOR_SCORE};
 
 // Muzzle and butt on one point: the shot stays where it is fired and lands there.
 void ParkGun(int x, int y)
@@ -117,7 +125,7 @@ TEST_F(ShellTest, StartUpBuildsTheGalleryInPracticeWithTheTimerRunning)
     EXPECT_EQ(g_pGameState->GetMode(), ModePractice);
     EXPECT_EQ(g_pBoothList->GetCount(), 8);
     EXPECT_EQ(m_pFrame->GetMessage(), "Practice.");
-    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO), "Ammo: 0     ");
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO), "Ammo : 0");
     EXPECT_EQ(*g_pScreenSize, (Size{View().width(), View().height()}));
 }
 
@@ -305,7 +313,8 @@ TEST_F(ShellTest, AResizeDuringAGameKeepsTheTurnAndRebuildsTheGallery)
     QApplication::processEvents();
     EXPECT_EQ(*g_pScreenSize, View().GetLayout().logical);
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
-    EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo);
+    EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo + 1) << "the paid shot in flight came back";
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO), "Ammo : " + std::to_string(nAmmo + 1));
     EXPECT_EQ(CountShots(), 0);  // shots in flight went with the old gallery
     EXPECT_EQ(g_pBoothList->GetCount(), 8);
     EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), nStock);
@@ -445,7 +454,7 @@ TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
           {"Buy &Five Tickets", "Start New Game"},
           {"Buy &Ten Tickets", "Start New Game"},
           {"-", ""},
-          {"&Game Settings", "Game && Player Settings"},
+          {"&Game Settings", "Game & Player Settings"},
           {"-", ""},
           {"&Practice >", ""},
           {"  Buckshot", "Practice"},
@@ -453,6 +462,7 @@ TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
           {"  BBs", "Practice"},
           {"-", ""},
           {"&Sound", "Toggle Sound"},
+          {"Show &Sight", "Show where the next shot lands"},
           {"&Full Screen", nullptr},
           {"&Pause", nullptr},
           {"-", ""},
@@ -485,17 +495,95 @@ TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
     }
 }
 
-TEST_F(ShellTest, ClosingAMenuDuringATurnBlanksTheMessagePaneUntilTheGameWritesItAgain)
+TEST_F(ShellTest, ClosingAMenuShowsTheGamesOwnTextAgain)
 {
-    Command(32796);
+    struct Case {
+        const char* pszWhen;
+        std::function<void()> setUp;
+        std::function<std::string()> expected;
+    };
+    const Case cases[] = {
+        {"practice", [] {}, [] { return std::string("Practice."); }},
+        {"a turn waiting", [this] { Command(32795); },
+         [] { return std::string("Right button to start, left to shoot."); }},
+        {"a turn played", [this] { View().OnRButtonDown(); }, [] { return g_pGameState->GetGoalText(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhen);
+        c.setUp();
+        ASSERT_EQ(m_pFrame->GetMessage(), c.expected());
+        for (QAction* pPopup : m_pFrame->menuBar()->actions()) {
+            QMenu* pMenu = pPopup->menu();
+            pMenu->popup(m_pFrame->mapToGlobal(QPoint(0, 0)));
+            // The pointer over an item shows its prompt in the pane for as long as the menu is open.
+            pMenu->actions().front()->showStatusText(m_pFrame->menuBar());
+            EXPECT_FALSE(m_pFrame->statusBar()->currentMessage().isEmpty());
+            pMenu->hide();
+            EXPECT_TRUE(m_pFrame->statusBar()->currentMessage().isEmpty()) << pPopup->text().toStdString();
+            EXPECT_EQ(m_pFrame->GetMessage(), c.expected()) << pPopup->text().toStdString();
+        }
+    }
+}
+
+TEST_F(ShellTest, BuyingTicketsWritesTheFourCounterPanesForTheNewGame)
+{
+    for (const unsigned nId : kCounterPanes)  // what the last game left in them
+        g_pStatusBar->SetPaneText(nId, CounterPaneText(nId, 77));
+    Command(32795);  // Buy One Ticket
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_TICKETS), "Tickets : 1");
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_SCORE), "Score : 0");
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_HITS), "Hits : 0");
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO), "Ammo : " + std::to_string(g_pGameState->GetAmmo()));
+}
+
+TEST_F(ShellTest, TheCounterPanesKeepOneFormatAndTheirWidthFromTheFirstFrameOn)
+{
+    // Each pane by its prefix, with its width.
+    auto Panes = [this] {
+        std::map<std::string, int> panes;
+        for (QLabel* pPane : m_pFrame->statusBar()->findChildren<QLabel*>()) {
+            const std::string strText = pPane->text().toStdString();
+            const std::size_t n = strText.find(" : ");
+            if (n != std::string::npos)
+                panes[strText.substr(0, n)] = pPane->width();
+        }
+        return panes;
+    };
+    for (const unsigned nId : kCounterPanes)
+        EXPECT_EQ(m_pFrame->GetPaneText(nId), CounterPaneText(nId, 0));
+    const std::map<std::string, int> first = Panes();
+    ASSERT_EQ(first.size(), 4u);
+    Command(32797);
     View().OnRButtonDown();
-    ASSERT_EQ(m_pFrame->GetMessage(), g_pGameState->GetGoalText());
-    QMenu* pOptions = m_pFrame->menuBar()->actions().front()->menu();
-    pOptions->popup(m_pFrame->mapToGlobal(QPoint(0, 0)));
-    pOptions->hide();
-    EXPECT_EQ(m_pFrame->GetMessage(), " ");
-    Ticks(3);
-    EXPECT_EQ(m_pFrame->GetMessage(), " ") << "nothing but a write of the game brings the goal back";
+    g_pPlayerList->GetFirst()->m_nScore = 123456;
+    g_pGameState->EndTurn();  // a lost turn: the panes show the score and the tickets left
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_SCORE), "Score : 123456");
+    EXPECT_EQ(Panes(), first);
+}
+
+TEST_F(ShellTest, ARebuildGivesTheTurnItsPaidShotsInFlightBackAndTheTurnEndsNormally)
+{
+    g_pPlayerList->GetFirst()->SetName("Ann");
+    Command(32795);  // one ticket
+    View().OnRButtonDown();
+    AimAway();
+    const int nAmmo = g_pGameState->GetAmmo();
+    for (int i = 0; i < nAmmo; ++i)
+        View().OnLButtonDown();
+    ASSERT_EQ(g_pGameState->GetAmmo(), 0);
+    View().OnLButtonDown();  // one more with none left: fired, but not paid for
+    m_pFrame->resize(900, 650);
+    QApplication::processEvents();
+    ASSERT_EQ(CountShots(), 0);
+    EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo);
+    EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_AMMO), "Ammo : " + std::to_string(nAmmo));
+    AimAway();
+    for (int nGuard = 0; g_pGameState->GetMode() == ModePlaying && nGuard < 40; ++nGuard) {
+        View().OnLButtonDown();
+        Ticks(10);
+    }
+    EXPECT_EQ(g_pGameState->GetMode(), ModePractice) << "the missed turn was lost and the game is over";
+    EXPECT_EQ(g_pGameState->GetBoardTitle(), "Game Over!");
 }
 
 TEST_F(ShellTest, AfterGameSettingsTheMessagePaneFollowsTheMode)

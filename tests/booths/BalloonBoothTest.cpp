@@ -1,4 +1,4 @@
-// Ballon Festival: launching and rising, painting into the board, popping and the shot test.
+// Balloon Festival: launching and rising, painting into the board, popping and the shot test.
 #include "booths/BalloonBooth.h"
 
 #include "graphics/Blit.h"

@@ -131,7 +131,7 @@ TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 
     emit pBrowser->anchorClicked(QUrl(QStringLiteral("#ballons")));
     Settle();
-    EXPECT_TRUE(HeadingOnTop(*pViewer, "Ballon Festival"));
+    EXPECT_TRUE(HeadingOnTop(*pViewer, "Balloon Festival"));
     const int nScroll = pBrowser->verticalScrollBar()->value();
 
     for (const char* pszUrl : {"https://example.com/#contents", "file:///etc/passwd",

@@ -81,7 +81,7 @@ TEST(BoardText, WrappedTextStartsAtTheTopAndBreaksAtLineBreaksAndBetweenWords)
 {
     const QImage before = Canvas();
     QImage picture = before;
-    DrawBoardText(picture, kBody, "Ann\nPop the same color Ballon 10 times in a row.", kGreen,
+    DrawBoardText(picture, kBody, "Ann\nPop the same color Balloon 10 times in a row.", kGreen,
                   BoardTextLayout::Wrapped);
     const Ink ink = Measure(before, picture, kBody, kGreen);
     EXPECT_EQ(ink.nOtherColour, 0);

@@ -165,9 +165,9 @@ TEST(ScaledPictureTest, AtOneThePictureIsTheEmbeddedBitmapItself)
 TEST(ScaledPictureTest, AZoomedPictureIsItsBitmapScaledWithTheSameTransparentAreas)
 {
     // Shots, ducks, balls, racers, the rocket, balloons, clowns, prizes, the trim, a curtain, the
-    // board and the dithered back wall.
+    // board, the dithered back wall, and the wall and awning patterns.
     const unsigned kSample[] = {139, 143, 145, 147, 149, 153, 155, 156, 159, 160, 170, 185,
-                                192, 198, 201, 199, 209, 219};
+                                192, 198, 201, 199, 209, 219, 193, 195};
     for (int s : {2, 3}) {
         for (unsigned id : kSample) {
             const QImage bitmap = LoadBitmapImage(id);

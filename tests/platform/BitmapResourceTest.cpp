@@ -42,7 +42,7 @@ constexpr Expected kBitmaps[] = {
     {185, 65, 65}, {186, 65, 65}, {187, 65, 65}, {188, 65, 65},
     {189, 65, 65}, {190, 20, 30}, {191, 20, 30},
     {192, 225, 150},
-    {193, 8, 8}, {194, 8, 8}, {195, 8, 8}, {196, 8, 8}, {197, 8, 8},
+    {193, 32, 32}, {194, 32, 32}, {195, 32, 32}, {196, 8, 8}, {197, 8, 8},
     {198, 54, 30}, {199, 375, 220}, {200, 375, 220}, {201, 20, 300}, {202, 20, 300},
     {203, 8, 8}, {204, 8, 8}, {205, 8, 8}, {206, 8, 8}, {207, 8, 8}, {208, 8, 8},
     {209, 138, 230}, {210, 175, 186}, {211, 139, 192}, {212, 232, 190},
@@ -51,6 +51,7 @@ constexpr Expected kBitmaps[] = {
     {221, 119, 227}, {222, 146, 232}, {223, 133, 194}, {224, 237, 183},
     {225, 41, 39}, {226, 41, 39},
     {227, 32, 32}, {228, 32, 32}, {229, 32, 32}, {230, 32, 32},
+    {231, 17, 17},
 };
 
 constexpr int kHeaderSize = 40;
@@ -136,7 +137,7 @@ TEST(BitmapResources, EveryBitmapOfTheGameIsAnUncompressedEightBitPictureOfItsSi
 
 TEST(BitmapResources, IdsTheGameNeverLoadsHaveNoBitmap)
 {
-    for (unsigned nId : {0u, 131u, 134u, 136u, 137u, 152u, 231u, 1000u}) {
+    for (unsigned nId : {0u, 131u, 134u, 136u, 137u, 152u, 232u, 1000u}) {
         SCOPED_TRACE(Name(nId));
         EXPECT_FALSE(FindBitmapResource(nId));
     }
@@ -269,6 +270,91 @@ TEST(BitmapResources, TheFloorIsAColouredMaterialNotAGreyGrid)
             sum += hi == 0 ? 0.0 : double(hi - lo) / hi;
         }
     EXPECT_GE(sum / (floor.nWidth * floor.nHeight), 0.15) << "mean saturation";
+}
+
+namespace {
+
+// Where each run of equal values around a ring starts: a pattern tile repeats, so a run reaching
+// the right edge goes on at the left.
+std::vector<int> RunStartsAroundTheTile(const std::vector<int>& v)
+{
+    std::vector<int> starts;
+    const int n = int(v.size());
+    for (int i = 0; i < n; ++i)
+        if (v[std::size_t(i)] != v[std::size_t((i + n - 1) % n)])
+            starts.push_back(i);
+    return starts;
+}
+
+int Luma(const Colour& c) { return 299 * c.r + 587 * c.g + 114 * c.b; }
+
+}  // namespace
+
+TEST(BitmapResources, TheSideWallsAreUprightBoardsSixteenToThirtyTwoPixelsWide)
+{
+    // A seam is a column of the tile's darkest colour from top to bottom; grain streaks and knots
+    // never run the whole height. Boards narrower than 16 pixels read as bricks.
+    for (unsigned nId : {193u, 194u}) {
+        SCOPED_TRACE(Name(nId));
+        const Dib wall(nId);
+        ASSERT_TRUE(wall.res);
+        const std::set<int> indices = wall.Indices();
+        const int darkest = *std::min_element(indices.begin(), indices.end(), [&](int a, int b) {
+            return Luma(wall.Entry(a)) < Luma(wall.Entry(b));
+        });
+        std::vector<int> seams;
+        for (int x = 0; x < wall.nWidth; ++x)
+            seams.push_back(wall.IndicesIn(x, 0, x + 1, wall.nHeight) == std::set<int>{darkest});
+        // Each seam run starts where a board ends; the distance between consecutive starts is
+        // one board with its seam.
+        std::vector<int> boardEnds;
+        for (int start : RunStartsAroundTheTile(seams))
+            if (seams[std::size_t(start)])
+                boardEnds.push_back(start);
+        ASSERT_FALSE(boardEnds.empty()) << "no seam runs the height of the tile";
+        for (std::size_t i = 0; i < boardEnds.size(); ++i) {
+            const int next = i + 1 < boardEnds.size() ? boardEnds[i + 1] : boardEnds[0] + wall.nWidth;
+            const int width = next - boardEnds[i];
+            EXPECT_GE(width, 16) << "board ending at column " << boardEnds[i];
+            EXPECT_LE(width, 32) << "board ending at column " << boardEnds[i];
+        }
+    }
+}
+
+TEST(BitmapResources, TheAwningHasShadedStripesAtLeastEightPixelsWide)
+{
+    // Every column is red canvas or cream canvas from top to bottom; each stripe is a run of
+    // columns of one kind, in more than one tone.
+    const Dib awning(195);
+    ASSERT_TRUE(awning.res);
+    enum Kind { kRed, kCream, kOther };
+    auto kindOf = [&](int index) {
+        const Colour c = awning.Entry(index);
+        if (c.r >= c.g + 64 && c.r >= c.b + 64)
+            return kRed;
+        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+        return lo >= 0xc0 && hi - lo <= 0x20 ? kCream : kOther;
+    };
+    std::vector<int> kinds;
+    for (int x = 0; x < awning.nWidth; ++x) {
+        std::set<int> found;
+        for (int index : awning.IndicesIn(x, 0, x + 1, awning.nHeight))
+            found.insert(kindOf(index));
+        ASSERT_EQ(found.size(), 1u) << "column " << x << " mixes kinds of canvas";
+        ASSERT_NE(*found.begin(), kOther) << "column " << x << " is neither red nor cream";
+        kinds.push_back(*found.begin());
+    }
+    const std::vector<int> starts = RunStartsAroundTheTile(kinds);
+    ASSERT_GE(starts.size(), 2u) << "one colour only";
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : starts[0] + awning.nWidth;
+        SCOPED_TRACE("stripe from column " + std::to_string(starts[i]));
+        EXPECT_GE(end - starts[i], 8);
+        std::set<int> tones;
+        for (int x = starts[i]; x < end; ++x)
+            tones.insert(awning.Index(x % awning.nWidth, 0));
+        EXPECT_GE(tones.size(), 2u) << "a flat stripe";
+    }
 }
 
 TEST(BitmapResources, TheScoreBoardTextAreasAreOnePlainDarkColour)

@@ -209,8 +209,8 @@ TEST(Board, FixedSeedsGiveTheseGoals)
         {1, BOOTH_FLAGS, 3, "Hit the same Flag 6 times in a row.", 6},  // game at 41; N 3 + 3
         {1, BOOTH_RACE, 0, "Win a Race with 11 shots.", 11},            // game at 26500; S 10 + 1
         {1, BOOTH_DUCK, 1, "Hit the Duck 3 times in 4 shots.", 4},      // game at 26962; N 3 + 0
-        {1, BOOTH_BALLOONS, 0, "Pop 2 Ballons in 8 shots.", 8},         // game at 24464; 1 + 1, 7 + 1
-        {1, BOOTH_BALLOONS, 3, "Pop 4 Ballons in 3 shots.", 3},         // variant 1, N 3 + 1, 4/2 + 1
+        {1, BOOTH_BALLOONS, 0, "Pop 2 Balloons in 8 shots.", 8},         // game at 24464; 1 + 1, 7 + 1
+        {1, BOOTH_BALLOONS, 3, "Pop 4 Balloons in 3 shots.", 3},         // variant 1, N 3 + 1, 4/2 + 1
         {1, BOOTH_CLOWNS, 2, "Hit 4 Clowns in 4 shots.", 4},            // game at 32391; N 4
         {1, BOOTH_ROCKET, 1, "Pop the Rocket in 12 shots.", 12},        // game at 17421; S 8 + 4
     };
@@ -225,7 +225,7 @@ TEST(Board, FixedSeedsGiveTheseGoals)
     }
 }
 
-TEST(Board, TrickShotBallonBoardsDrawBothVariantsAboutEquallyOftenAndKeepTheVariantInThePlayer)
+TEST(Board, TrickShotBalloonBoardsDrawBothVariantsAboutEquallyOftenAndKeepTheVariantInThePlayer)
 {
     PlayWorld w(5);
     CPlayer& ann = w.Player(0);

@@ -67,16 +67,16 @@ struct Row {
 std::vector<Row> Rows()
 {
     std::vector<Row> rows;
-    // Ballon Festival.
-    rows.push_back({2, 0, Kids("Pop ", " Ballon in ", " Ballons in ")});
-    rows.push_back({2, 1, [] { int n = R8(3); return Make(n, n + n / 2, "Pop " + S(n) + " Ballons in " + S(n + n / 2) + " shots."); }});
-    rows.push_back({2, 2, [] { int n = R8(3); return Make(n, n, "Pop " + S(n) + " Ballons in " + S(n) + " shots."); }});
+    // Balloon Festival.
+    rows.push_back({2, 0, Kids("Pop ", " Balloon in ", " Balloons in ")});
+    rows.push_back({2, 1, [] { int n = R8(3); return Make(n, n + n / 2, "Pop " + S(n) + " Balloons in " + S(n + n / 2) + " shots."); }});
+    rows.push_back({2, 2, [] { int n = R8(3); return Make(n, n, "Pop " + S(n) + " Balloons in " + S(n) + " shots."); }});
     rows.push_back({2, 3, [] {
         const int v = Random() & 1;
         const int n = R8(3);
         if (v)
-            return WithVariant(Make(n, n / 2 + 1, "Pop " + S(n) + " Ballons in " + S(n / 2 + 1) + " shots."), 1);
-        return WithVariant(Make(n, n, "Pop the same color Ballon " + S(n) + " times in a row."), 0);
+            return WithVariant(Make(n, n / 2 + 1, "Pop " + S(n) + " Balloons in " + S(n / 2 + 1) + " shots."), 1);
+        return WithVariant(Make(n, n, "Pop the same color Balloon " + S(n) + " times in a row."), 0);
     }});
     // Flags Of The World.
     rows.push_back({3, 0, Kids("Hit ", " Flag in ", " Flags in ")});
@@ -174,7 +174,7 @@ TEST(Goals, OneTargetUsesTheSingularPieceAndTheDuckRowGoalsHaveNoFullStop)
         std::string strPiece;
     };
     const std::vector<Case> singulars{
-        {2, 0, " Ballon in "}, {3, 0, " Flag in "}, {4, 0, " time in "}, {5, 0, " Ball in "},
+        {2, 0, " Balloon in "}, {3, 0, " Flag in "}, {4, 0, " time in "}, {5, 0, " Ball in "},
         {8, 0, " Light in "},  {9, 0, " Clown in "}, {9, 1, " Clown in "}, {9, 2, " Clown in 1 shot."},
     };
     for (const Case& c : singulars) {

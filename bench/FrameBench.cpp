@@ -45,7 +45,7 @@ void BM_PresentWholeFrame(benchmark::State& state)
     CGameDoc world(1);
     *g_pScreenSize = Size{w, h};
     BuildGallery(w, h);
-    g_pStage = new CStage(w, h, true);
+    world.CreateStage(w, h, true);
     AimGun(*g_pStage->GetGun(), w / 2, h / 2);
     for (auto _ : state) {
         *g_pDirtyRect = Rect{0, 0, w, h};
@@ -60,7 +60,7 @@ void BM_GalleryTickAndPresent(benchmark::State& state)
     CGameDoc world(1);
     *g_pScreenSize = Size{w, h};
     BuildGallery(w, h);
-    g_pStage = new CStage(w, h, true);
+    world.CreateStage(w, h, true);
     for (auto _ : state) {
         FrameTick();
         g_pStage->Present(nullptr);
@@ -91,7 +91,7 @@ void BM_ZoomedTickAndPresent(benchmark::State& state)
     CGameDoc world(1);
     *g_pScreenSize = Size{w, h};
     BuildGallery(w, h);
-    g_pStage = new CStage(w, h, true, dScale);
+    world.CreateStage(w, h, true, dScale);
     *g_pDirtyRect = Rect{0, 0, w, h};
     g_pStage->Present(nullptr);
     for (auto _ : state) {

@@ -7,7 +7,7 @@ set(ZORBELO_ICON_SVG ${ZORBELO_DESKTOP_DIR}/zorbelo.svg)
 set(ZORBELO_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(ZORBELO_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-qt_add_resources(zorbelo_core "zorbelo_icons"
+qt_add_resources(zorbelo_ui "zorbelo_icons"
   PREFIX "/icons"
   BASE ${ZORBELO_DESKTOP_DIR}
   FILES ${ZORBELO_ICON_SVG})

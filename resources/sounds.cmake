@@ -4,8 +4,8 @@ set(ZORBELO_SOUND_FILES
   SDuck.wav SBall.wav SRace.wav SLight.wav SSpinner.wav
   SClown.wav SRocket.wav SBallon.wav SShoot.wav SCock.wav)
 
-# The folder of the zorbelo executable; the game looks there first.
-set(ZORBELO_SOUND_DIR ${CMAKE_BINARY_DIR}/src)
+# Beside the zorbelo executable: the game looks there first.
+set(ZORBELO_SOUND_DIR ${ZORBELO_OUTPUT_DIR})
 list(TRANSFORM ZORBELO_SOUND_FILES PREPEND ${ZORBELO_SOUND_DIR}/ OUTPUT_VARIABLE ZORBELO_SOUND_OUTPUTS)
 
 add_custom_command(

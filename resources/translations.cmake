@@ -5,11 +5,11 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(ZORBELO_TS_FILES ${CMAKE_CURRENT_SOURCE_DIR}/translations/zorbelo_en.ts)
-qt_add_lrelease(zorbelo_core
+qt_add_lrelease(zorbelo_platform
   TS_FILES ${ZORBELO_TS_FILES}
   QM_FILES_OUTPUT_VARIABLE _qm_files
   OPTIONS -silent)
-qt_add_resources(zorbelo_core "zorbelo_translations"
+qt_add_resources(zorbelo_platform "zorbelo_translations"
   PREFIX "/i18n"
   BASE ${CMAKE_CURRENT_BINARY_DIR}
   FILES ${_qm_files})

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target zorbelo
+cmake --preset release
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target zorbelo
 exec ./build/src/zorbelo "$@"

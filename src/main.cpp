@@ -1,7 +1,7 @@
 // Zorbelo: the program's entry point: the command line, then the game.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
-#include "app/Translations.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 

@@ -50,7 +50,7 @@ bool CGameApp::InitInstance(bool bSplash)
     m_pSettings->LoadPlayers(*g_pPlayerList);
     g_pSoundBank->Enable(m_pSettings->LoadSound());
 
-    m_pFrame = std::make_unique<CMainFrame>();
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc);
     m_pFrame->GetSoundAction()->setChecked(g_pSoundBank->IsEnabled());
     m_pFrame->GetView()->SetBestScores(m_pSettings->LoadBestScores());
     m_pFrame->GetView()->SetSightShown(m_pSettings->LoadSight());

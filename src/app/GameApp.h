@@ -11,7 +11,7 @@ class QSettings;
 class CGameApp {
 public:
     CGameApp();
-    virtual ~CGameApp();
+    ~CGameApp();
 
     // The one id the desktop file, the icons and the software-centre entry are named by.
     static constexpr const char* kDesktopId = "org.zorbelo.Zorbelo";

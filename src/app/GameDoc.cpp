@@ -1,4 +1,4 @@
-// The shared world's creation and destruction.
+// The shared world's creation; its destruction is the members' order.
 #include "app/GameDoc.h"
 
 #include "booths/BoothList.h"
@@ -6,6 +6,7 @@
 #include "graphics/Palette.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 #include "platform/SoundOutput.h"
 #include "play/GameState.h"
@@ -15,17 +16,16 @@
 
 #include <QTime>
 
-#include <array>
-
 namespace {
-constexpr std::array<int, 4> kPlayerMarkers{204, 206, 207, 208};
 
+// Hands the object to the document's member and points its g_p observer at it.
 template <typename T>
-void Free(T*& p)
+void Own(WorldPtr<T>& member, T*& pObserver, std::unique_ptr<T> pObject)
 {
-    delete p;
-    p = nullptr;
+    member = WorldPtr<T>(pObject.release(), ClearObserver<T>{&pObserver});
+    pObserver = member.get();
 }
+
 }  // namespace
 
 std::uint32_t CGameDoc::SeedNow()
@@ -37,32 +37,31 @@ std::uint32_t CGameDoc::SeedNow()
 CGameDoc::CGameDoc(std::uint32_t nSeed)
 {
     SeedRandom(nSeed);
-    g_pGameState = new CGameState;
-    g_pSpriteList = new CSpriteList;
-    g_pBoothList = new CBoothList;
-    g_pStage = nullptr;
-    g_pScreenSize = new Size{};
-    g_pDirtyRect = new Rect{};
-    g_pPalette = nullptr;
-    g_pPlayerList = new CPlayerList;
-    for (int nMarker : kPlayerMarkers) {
+    Own(m_pGameState, g_pGameState, std::make_unique<CGameState>());
+    Own(m_pSpriteList, g_pSpriteList, std::make_unique<CSpriteList>());
+    Own(m_pBoothList, g_pBoothList, std::make_unique<CBoothList>());
+    Own(m_pScreenSize, g_pScreenSize, std::make_unique<Size>());
+    Own(m_pDirtyRect, g_pDirtyRect, std::make_unique<Rect>());
+    Own(m_pPalette, g_pPalette, LoadGamePalette(kBitmapPalette));
+    Own(m_pPlayerList, g_pPlayerList, std::make_unique<CPlayerList>());
+    for (int nMarker : CPlayer::kMarkerBitmaps) {
         auto* pPlayer = new CPlayer(nMarker);
         if (!g_pPlayerList->Add(pPlayer))
             delete pPlayer;
     }
-    g_pSoundBank = new CSoundBank(true);
+    Own(m_pSoundBank, g_pSoundBank, std::make_unique<CSoundBank>(true));
 }
 
-CGameDoc::~CGameDoc()
+CGameDoc::~CGameDoc() = default;
+
+CGameDoc::SoundDevice::~SoundDevice()
 {
-    Free(g_pSoundBank);
-    ShutdownSoundOutput();  // the device closes before any sound it could still read is freed
-    Free(g_pGameState);
-    Free(g_pPlayerList);
-    Free(g_pScreenSize);
-    Free(g_pDirtyRect);
-    Free(g_pPalette);
-    Free(g_pStage);
-    Free(g_pBoothList);
-    Free(g_pSpriteList);
+    ShutdownSoundOutput();
+}
+
+CStage& CGameDoc::CreateStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
+{
+    m_pStage.reset();
+    Own(m_pStage, g_pStage, std::make_unique<CStage>(nWidth, nHeight, bPracticeWall, dScale));
+    return *m_pStage;
 }

@@ -2,11 +2,12 @@
 #include "app/GameView.h"
 
 #include "app/GameSettings.h"
-#include "app/MainFrame.h"
+#include "app/GameDoc.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
 #include "booths/Gallery.h"
 #include "booths/Shot.h"
+#include "booths/Sounds.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/BestScoresDlg.h"
 #include "dialogs/HelpViewer.h"
@@ -18,6 +19,7 @@
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
 #include "graphics/StageLayout.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "platform/Translate.h"
 #include "play/FrameTick.h"
@@ -26,7 +28,6 @@
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -39,9 +40,6 @@
 
 namespace {
 
-constexpr int kSoundShoot = 9;
-constexpr int kSoundCock = 11;
-constexpr unsigned kSightBitmap = 231;
 constexpr unsigned kSightFlags = SPRITE_TRANSPARENT;
 
 constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameView", "Right button to start, left to shoot.");
@@ -51,13 +49,21 @@ constexpr const char* kMessageTryAgain = QT_TRANSLATE_NOOP("CGameView", "Try Aga
 
 void PlaySound(int nIndex)
 {
-    if (g_pSoundBank != nullptr)
-        g_pSoundBank->Play(nIndex);
+    g_pSoundBank->Play(nIndex);
 }
+
+// The wait cursor for as long as the scenery is being painted.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
-CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
+CGameView::CGameView(CGameDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc)
 {
     // The stage paints every pixel it is asked for; nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,7 +73,6 @@ CGameView::CGameView(QWidget* pParent) : QWidget(pParent)
     setCursor(Qt::BlankCursor);  // only the gun shows where the muzzle is
     // No booth is ever cut off: the gallery is laid out for at least 640 x 480 logical pixels.
     setMinimumSize(kMinLogicalWidth, kMinLogicalHeight);
-    LoadGamePalette(138);
     UpdateLayout();
 }
 
@@ -75,23 +80,21 @@ CGameView::~CGameView()
 {
     StopTimer();
     // The view goes before the world (the frame is torn down first), so the list still exists.
-    if (g_pSpriteList != nullptr)
-        g_pSpriteList->RemoveSprite(m_pSight.get());
+    g_pSpriteList->RemoveSprite(m_pSight.get());
 }
 
 // ---- start-up and repaint ------------------------------------------------------------------
 
 void CGameView::OnInitialUpdate()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(window()))
-        pFrame->SetDocumentTitle(QStringLiteral("Zorbelo"));
+    emit documentTitleChanged(QStringLiteral("Zorbelo"));
     if (g_pStage == nullptr) {
         CreateStage();
         SetUpGallery();
     } else {
         CAboutDlg about(window());
         about.exec();
-        PlaySound(kSoundCock);
+        PlaySound(SOUND_COCK);
         m_bReady = true;
         // A resize while the splash was up found the gallery not ready to be rebuilt: build it
         // now for the window as it is.
@@ -111,15 +114,14 @@ void CGameView::UpdateLayout()
 
 void CGameView::InvalidateClient()
 {
-    if (g_pDirtyRect != nullptr)
-        *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
+    *g_pDirtyRect = Rect{0, 0, m_layout.logical.width, m_layout.logical.height};
 }
 
 void CGameView::UpdateDirty()
 {
     // Before every repaint the sight follows the gun, the ammunition and the board.
     UpdateSight();
-    if (g_pDirtyRect == nullptr || IsRectEmpty(*g_pDirtyRect))
+    if (IsRectEmpty(*g_pDirtyRect))
         return;
     const Rect r = IntersectRect(*g_pDirtyRect, Rect{0, 0, m_layout.logical.width, m_layout.logical.height});
     if (IsRectEmpty(r)) {
@@ -132,7 +134,7 @@ void CGameView::UpdateDirty()
 
 void CGameView::paintEvent(QPaintEvent* pEvent)
 {
-    if (g_pStage == nullptr || g_pDirtyRect == nullptr)
+    if (g_pStage == nullptr)
         return;
     // Whatever the window system asks for is recomposed too, not only what the game dirtied.
     const QRect asked = pEvent->rect();
@@ -155,12 +157,14 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
 
 void CGameView::CreateStage()
 {
-    delete g_pStage;
-    g_pStage = nullptr;
     UpdateLayout();
     InvalidateClient();
-    const bool bPracticeWall = g_pGameState == nullptr || g_pGameState->GetMode() == ModePractice;
-    g_pStage = new CStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall, m_layout.dScale);
+    const bool bPracticeWall = g_pGameState->GetMode() == ModePractice;
+    {
+        const WaitCursor wait;
+        m_doc.CreateStage(m_layout.logical.width, m_layout.logical.height, bPracticeWall,
+                          m_layout.dScale);
+    }
     InvalidateClient();
     UpdateDirty();
 }
@@ -171,7 +175,7 @@ void CGameView::SetUpGallery()
     // of the booth list, so the two DeleteAll calls below leave them alone.
     const bool bBoardShown = g_pGameState->IsBoardShown() != 0;
     if (bBoardShown)
-        g_pGameState->HideBoard(1);
+        g_pGameState->HideBoard(true);
     // The turn's paid shots in flight are deleted with the booths: the turn gets them back.
     g_pGameState->ReturnShotsInFlight();
     g_pBoothList->DeleteAll();
@@ -189,7 +193,7 @@ void CGameView::SetUpGallery()
     g_pStage->GetGun()->SetStockBitmap(nStock);
 
     if (bBoardShown)
-        g_pGameState->ShowBoard(1);
+        g_pGameState->ShowBoard(true);
     g_pGameState->LayoutBoard();
     InvalidateClient();
     UpdateDirty();
@@ -198,8 +202,6 @@ void CGameView::SetUpGallery()
 
 void CGameView::WriteMessagePane(const char* pszPractice)
 {
-    if (g_pStatusBar == nullptr)
-        return;
     switch (g_pGameState->GetMode()) {
     case ModePlaying:
         g_pStatusBar->SetMessage(g_pGameState->GetGoalText());
@@ -217,8 +219,7 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     UpdateLayout();
-    if (g_pScreenSize != nullptr)
-        *g_pScreenSize = m_layout.logical;
+    *g_pScreenSize = m_layout.logical;
     m_ptLastMouse = Point{};
     if (g_pStage != nullptr && m_bReady)
         SetUpGallery();
@@ -238,7 +239,6 @@ void CGameView::OnActivateView(bool bActivating)
         m_bInactive = true;
     UpdatePause(bWasPaused);
     if (bActivating) {
-        RealizeGamePalette(false);
         if (m_nTimerID == 0 && m_bReady)
             StartTimer();
     } else {
@@ -320,22 +320,15 @@ void CGameView::StopTimer()
 
 void CGameView::UpdatePause(bool bWasPaused)
 {
-    auto* pFrame = dynamic_cast<CMainFrame*>(window());
-    if (pFrame != nullptr && pFrame->GetPauseAction() != nullptr)
-        pFrame->GetPauseAction()->setChecked(m_bPaused);
+    emit pausedByPlayerChanged(m_bPaused);
     const bool bPaused = IsPaused();
     if (bPaused == bWasPaused)
         return;
-    if (bPaused) {
+    if (bPaused)
         StopTimer();
-        if (pFrame != nullptr)
-            pFrame->HoldMessage(QCoreApplication::translate("CGameView", "Paused"));
-    } else {
-        if (pFrame != nullptr)
-            pFrame->ReleaseMessage();
-        if (m_bReady)
-            StartTimer();
-    }
+    emit pauseChanged(bPaused, tr("Paused"));
+    if (!bPaused && m_bReady)
+        StartTimer();
 }
 
 void CGameView::OnPause()
@@ -388,7 +381,7 @@ void CGameView::OnLButtonDown()
     if (CShot::InFlight() >= CShot::kMaxInFlight)
         return;
     auto* pShot = new CShot(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
-    PlaySound(kSoundShoot);
+    PlaySound(SOUND_SHOOT);
     if (nMode == ModePlaying) {
         // The shot belongs to this turn, and says whether it cost one of the turn's shots.
         pShot->m_nTurn = g_pGameState->GetTurn();
@@ -419,10 +412,7 @@ bool CGameView::AmmunitionNow(int& nAmmo) const
 void CGameView::SetSightShown(bool bShown)
 {
     m_bSightShown = bShown;
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(window())) {
-        if (QAction* pAction = pFrame->GetSightAction())
-            pAction->setChecked(bShown);
-    }
+    emit sightToggled(bShown);
     UpdateDirty();
 }
 
@@ -435,11 +425,8 @@ void CGameView::OnShowSight()
 
 void CGameView::UpdateSight()
 {
-    if (g_pSpriteList == nullptr)
-        return;
     int nAmmo = 0;
-    const bool bShow = m_bSightShown && g_pStage != nullptr && g_pGameState != nullptr &&
-                       AmmunitionNow(nAmmo);
+    const bool bShow = m_bSightShown && g_pStage != nullptr && AmmunitionNow(nAmmo);
     const bool bLinked = g_pSpriteList->Contains(m_pSight.get());
     if (!bShow) {
         if (bLinked) {
@@ -449,7 +436,7 @@ void CGameView::UpdateSight()
         return;
     }
     if (!m_pSight)
-        m_pSight = std::make_unique<CSprite>(kSightBitmap, kSightFlags, 0, 0);
+        m_pSight = std::make_unique<CSprite>(kBitmapSight, kSightFlags, 0, 0);
     // Centred on the middle of where the next shot's impact would be.
     const Rect landing = CShot::LandingOf(CShot::AimOf(*g_pStage->GetGun(), nAmmo));
     const int x = landing.left + landing.Width() / 2 - m_pSight->GetWidth() / 2;
@@ -589,7 +576,7 @@ void CGameView::Practice(int nAmmunition)
 {
     m_nPracticeAmmo = nAmmunition;
     if (g_pGameState->IsBoardShown())
-        g_pGameState->HideBoard(0);
+        g_pGameState->HideBoard(false);
     g_pGameState->SetMode(ModePractice);
     if (g_pStage != nullptr)
         g_pStage->GetGun()->SetStockBitmap(CGun::kPracticeStockBitmap);
@@ -597,7 +584,7 @@ void CGameView::Practice(int nAmmunition)
     SetUpGallery();
     if (g_pStatusBar != nullptr)
         g_pStatusBar->SetMessage(Translate("CGameView", kMessagePractice));
-    PlaySound(kSoundCock);
+    PlaySound(SOUND_COCK);
 }
 
 void CGameView::OnPracticeBuckshot() { Practice(0); }
@@ -621,23 +608,20 @@ void CGameView::OnGameSettings()
 
 void CGameView::OnSound()
 {
-    auto* pFrame = dynamic_cast<CMainFrame*>(window());
     const bool bOn = !g_pSoundBank->IsEnabled();
     g_pSoundBank->Enable(bOn);
     if (g_pGameSettings != nullptr)
         g_pGameSettings->SaveSound(bOn);
-    if (pFrame != nullptr && pFrame->GetSoundAction() != nullptr)
-        pFrame->GetSoundAction()->setChecked(bOn);
+    emit soundToggled(bOn);
 }
 
-void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), 0); }
-void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), 100); }
-void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), 300); }
+void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_CONTENTS); }
+void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_HOW_TO_PLAY); }
+void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_OTHER_GAMES); }
 
 void CGameView::OnFullScreen()
 {
-    if (auto* pFrame = dynamic_cast<CMainFrame*>(window()))
-        pFrame->SetFullScreen(!pFrame->isFullScreen());
+    emit fullScreenToggled();
 }
 
 void CGameView::OnBestScores()

@@ -16,7 +16,11 @@
 class CSprite;
 #include <vector>
 
+class CGameDoc;
+
 class CGameView : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kFrameTimerId = 1;
     // The frame timer's period: the rate the booths' per-tick speeds were tuned on.
@@ -30,7 +34,8 @@ public:
     // Milliseconds of a steady clock. The view reads the time only through this.
     using TimeSource = std::function<std::int64_t()>;
 
-    explicit CGameView(QWidget* pParent = nullptr);
+    // The view of this document, which outlives it.
+    explicit CGameView(CGameDoc& doc, QWidget* pParent = nullptr);
     ~CGameView() override;
 
     // Run twice at start-up: the first run builds the stage and the gallery, the second shows
@@ -105,6 +110,20 @@ public:
     // The zoom, scale and logical size chosen for the view's size.
     const StageLayout& GetLayout() const { return m_layout; }
 
+signals:
+    // The sound bank was switched on or off by the Sound command.
+    void soundToggled(bool bOn);
+    // The sight was shown or hidden.
+    void sightToggled(bool bShown);
+    // The document's title, for the caption.
+    void documentTitleChanged(const QString& strTitle);
+    // The game was paused or goes on again; while paused the message pane shows strMessage.
+    void pauseChanged(bool bPaused, const QString& strMessage);
+    // The player's own pause (the Pause item's check mark) was set or cleared.
+    void pausedByPlayerChanged(bool bPaused);
+    // The Full Screen command: the window fills the screen, or leaves it.
+    void fullScreenToggled();
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -139,6 +158,7 @@ private:
     // Repaints the dirty rectangle at once.
     void UpdateDirty();
 
+    CGameDoc& m_doc;
     bool m_bReady = false;
     bool m_bActive = false;
     bool m_bPaused = false;

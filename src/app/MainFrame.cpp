@@ -3,6 +3,7 @@
 
 #include "app/GameSettings.h"
 #include "app/GameView.h"
+#include "app/MenuCommands.h"
 #include "play/CounterPanes.h"
 
 #include <QAction>
@@ -35,34 +36,34 @@ constexpr const char* kNewGamePrompt = QT_TRANSLATE_NOOP("CMainFrame", "Start Ne
 
 const std::array<MenuRow, 28> kMenu{{
     {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Options"), 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &One Ticket"), 32795, kNewGamePrompt, &CGameView::OnBuyOneTicket},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Five Tickets"), 32796, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Ten Tickets"), 32797, kNewGamePrompt, &CGameView::OnBuyTenTickets},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &One Ticket"), ID_BUY_ONE_TICKET, kNewGamePrompt, &CGameView::OnBuyOneTicket},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Five Tickets"), ID_BUY_FIVE_TICKETS, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Ten Tickets"), ID_BUY_TEN_TICKETS, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     // A prompt is shown as it is written: one ampersand here is one on screen.
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Game Settings"), 32798, QT_TRANSLATE_NOOP("CMainFrame", "Game & Player Settings"), &CGameView::OnGameSettings},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Game Settings"), ID_GAME_SETTINGS, QT_TRANSLATE_NOOP("CMainFrame", "Game & Player Settings"), &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     {MenuRow::SubPopup, QT_TRANSLATE_NOOP("CMainFrame", "&Practice"), 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buckshot"), 32799, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBuckshot},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Corks"), 32800, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeCorks},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "BBs"), 32801, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBBs},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buckshot"), ID_PRACTICE_BUCKSHOT, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBuckshot},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Corks"), ID_PRACTICE_CORKS, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeCorks},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "BBs"), ID_PRACTICE_BBS, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBBs},
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Sound"), 32802, QT_TRANSLATE_NOOP("CMainFrame", "Toggle Sound"), &CGameView::OnSound},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Show &Sight"), 32806, QT_TRANSLATE_NOOP("CMainFrame", "Show where the next shot lands"), &CGameView::OnShowSight},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Full Screen"), 32811, QT_TRANSLATE_NOOP("CMainFrame", "Fill the whole screen with the gallery"), &CGameView::OnFullScreen},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Pause"), 32812, QT_TRANSLATE_NOOP("CMainFrame", "Stand the gallery still"), &CGameView::OnPause},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Sound"), ID_SOUND, QT_TRANSLATE_NOOP("CMainFrame", "Toggle Sound"), &CGameView::OnSound},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Show &Sight"), ID_SHOW_SIGHT, QT_TRANSLATE_NOOP("CMainFrame", "Show where the next shot lands"), &CGameView::OnShowSight},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Full Screen"), ID_FULL_SCREEN, QT_TRANSLATE_NOOP("CMainFrame", "Fill the whole screen with the gallery"), &CGameView::OnFullScreen},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Pause"), ID_PAUSE, QT_TRANSLATE_NOOP("CMainFrame", "Stand the gallery still"), &CGameView::OnPause},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Best Scores..."), 32813, QT_TRANSLATE_NOOP("CMainFrame", "The ten best scores and the last game's results"), &CGameView::OnBestScores},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Best Scores..."), ID_BEST_SCORES, QT_TRANSLATE_NOOP("CMainFrame", "The ten best scores and the last game's results"), &CGameView::OnBestScores},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Exit"), 57665, QT_TRANSLATE_NOOP("CMainFrame", "Quit the game"), nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Exit"), ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "Quit the game"), nullptr},
     {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Help"), 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Contents"), 32803, QT_TRANSLATE_NOOP("CMainFrame", "Open Help"), &CGameView::OnHelpContents},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&How To Play"), 32804, QT_TRANSLATE_NOOP("CMainFrame", "How To Play"), &CGameView::OnHowToPlay},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Contents"), ID_HELP_CONTENTS, QT_TRANSLATE_NOOP("CMainFrame", "Open Help"), &CGameView::OnHelpContents},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&How To Play"), ID_HOW_TO_PLAY, QT_TRANSLATE_NOOP("CMainFrame", "How To Play"), &CGameView::OnHowToPlay},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Other Games"), 32810, QT_TRANSLATE_NOOP("CMainFrame", "More games from the makers of this one"), &CGameView::OnOtherGames},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Other Games"), ID_OTHER_GAMES, QT_TRANSLATE_NOOP("CMainFrame", "More games from the makers of this one"), &CGameView::OnOtherGames},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&About Zorbelo"), 32805, QT_TRANSLATE_NOOP("CMainFrame", "About Zorbelo"), &CGameView::OnAbout},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&About Zorbelo"), ID_ABOUT, QT_TRANSLATE_NOOP("CMainFrame", "About Zorbelo"), &CGameView::OnAbout},
 }};
 
 // The keys of the commands, shown beside their menu items; the first of each row is the one shown.
@@ -71,11 +72,11 @@ struct KeyRow {
     QKeyCombination keys[2];
 };
 const std::array<KeyRow, 5> kKeys{{
-    {57665, {Qt::CTRL | Qt::Key_Q, {}}},
-    {32803, {QKeyCombination(Qt::Key_F1), {}}},
-    {32811, {QKeyCombination(Qt::Key_F11), {}}},
-    {32812, {QKeyCombination(Qt::Key_P), QKeyCombination(Qt::Key_Pause)}},
-    {32802, {QKeyCombination(Qt::Key_M), {}}},
+    {ID_APP_EXIT, {Qt::CTRL | Qt::Key_Q, {}}},
+    {ID_HELP_CONTENTS, {QKeyCombination(Qt::Key_F1), {}}},
+    {ID_FULL_SCREEN, {QKeyCombination(Qt::Key_F11), {}}},
+    {ID_PAUSE, {QKeyCombination(Qt::Key_P), QKeyCombination(Qt::Key_Pause)}},
+    {ID_SOUND, {QKeyCombination(Qt::Key_M), {}}},
 }};
 
 // The counter panes, left to right; each is as wide as its widest text.
@@ -90,12 +91,13 @@ QString Tr(const char* pszText)
 
 }  // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(CGameDoc& doc)
 {
-    m_pView = new CGameView(this);
+    m_pView = new CGameView(doc, this);
     setCentralWidget(m_pView);
     CreateMenus();
     CreateStatusBar();
+    connect(m_pView, &CGameView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     g_pStatusBar = this;
     SetDocumentTitle(QStringLiteral("Zorbelo"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zorbelo.svg")));
@@ -146,16 +148,26 @@ void CMainFrame::CreateMenus()
         }
         }
     }
-    m_pSoundAction = FindAction(32802);
+    m_pSoundAction = FindAction(ID_SOUND);
     m_pSoundAction->setCheckable(true);
     m_pSoundAction->setChecked(true);
-    m_pSightAction = FindAction(32806);
+    connect(m_pView, &CGameView::soundToggled, m_pSoundAction, &QAction::setChecked);
+    m_pSightAction = FindAction(ID_SHOW_SIGHT);
     m_pSightAction->setCheckable(true);
     m_pSightAction->setChecked(m_pView->IsSightShown());
-    m_pFullScreenAction = FindAction(32811);
+    connect(m_pView, &CGameView::sightToggled, m_pSightAction, &QAction::setChecked);
+    m_pFullScreenAction = FindAction(ID_FULL_SCREEN);
     m_pFullScreenAction->setCheckable(true);
-    m_pPauseAction = FindAction(32812);
+    m_pPauseAction = FindAction(ID_PAUSE);
     m_pPauseAction->setCheckable(true);
+    connect(m_pView, &CGameView::pausedByPlayerChanged, m_pPauseAction, &QAction::setChecked);
+    connect(m_pView, &CGameView::fullScreenToggled, this, [this] { SetFullScreen(!isFullScreen()); });
+    connect(m_pView, &CGameView::pauseChanged, this, [this](bool bPaused, const QString& strMessage) {
+        if (bPaused)
+            HoldMessage(strMessage);
+        else
+            ReleaseMessage();
+    });
     for (const KeyRow& row : kKeys) {
         QList<QKeySequence> keys;
         for (const QKeyCombination& k : row.keys) {

@@ -7,16 +7,20 @@
 
 #include <map>
 
+class CGameDoc;
 class CGameView;
 class QAction;
 class QLabel;
 
 class CMainFrame : public QMainWindow, public IStatusBar {
+    Q_OBJECT
+
 public:
     // The caption after "Zorbelo - ".
     static constexpr const char* kFrameTitle = QT_TRANSLATE_NOOP("CMainFrame", "A Fairground Shooting Gallery");
 
-    CMainFrame();
+    // The frame of this document, which outlives it.
+    explicit CMainFrame(CGameDoc& doc);
     ~CMainFrame() override;
 
     CGameView* GetView() const { return m_pView; }
@@ -26,7 +30,7 @@ public:
     QAction* GetPauseAction() const { return m_pPauseAction; }
     // The check-marked Show Sight item of the Options menu.
     QAction* GetSightAction() const { return m_pSightAction; }
-    // The action of a menu command id (32795 ...), or null.
+    // The action of a menu command id (a MenuCommand), or null.
     QAction* FindAction(int nCommandId) const;
 
     // IStatusBar

@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_ui PRIVATE
   app/CommandLine.cpp
   app/CommandLine.h
   app/GameApp.cpp
@@ -6,9 +6,8 @@ target_sources(zorbelo_core PRIVATE
   app/GameSettings.h
   app/GameDoc.cpp
   app/GameView.cpp
-  app/Translations.cpp
-  app/Translations.h
   app/GameView.h
   app/MainFrame.cpp
   app/MainFrame.h
+  app/MenuCommands.h
 )

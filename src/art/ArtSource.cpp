@@ -27,6 +27,7 @@ bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QS
 {
     entries.clear();
     std::set<unsigned> ids;
+    std::set<QString> names;
     int nLine = 0;
     for (const QByteArray& raw : text.split('\n')) {
         ++nLine;
@@ -36,16 +37,17 @@ bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QS
         const QString where = QStringLiteral("line %1: ").arg(nLine);
         static const QRegularExpression s_blanks(QStringLiteral("\\s+"));
         const QStringList fields = line.split(s_blanks);
-        if (fields.size() < 4) {
-            strError = where + QStringLiteral("expected: id width height file [key=value ...]");
+        if (fields.size() < 5) {
+            strError = where + QStringLiteral("expected: id name width height file [key=value ...]");
             return false;
         }
         ArtEntry e;
         e.nLine = nLine;
         bool bId = false, bWidth = false, bHeight = false;
         e.nId = fields[0].toUInt(&bId);
-        e.nWidth = fields[1].toInt(&bWidth);
-        e.nHeight = fields[2].toInt(&bHeight);
+        e.strName = fields[1];
+        e.nWidth = fields[2].toInt(&bWidth);
+        e.nHeight = fields[3].toInt(&bHeight);
         if (!bId || !bWidth || !bHeight || e.nWidth <= 0 || e.nHeight <= 0 || e.nWidth > kMaxSide
             || e.nHeight > kMaxSide) {
             strError = where + QStringLiteral("bad id or size");
@@ -55,8 +57,18 @@ bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QS
             strError = where + QStringLiteral("id %1 is listed twice").arg(e.nId);
             return false;
         }
-        e.strSvg = fields[3];
-        for (qsizetype i = 4; i < fields.size(); ++i) {
+        // The name becomes the constant kBitmap<name> in the code.
+        static const QRegularExpression s_name(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
+        if (!s_name.match(e.strName).hasMatch()) {
+            strError = where + QStringLiteral("the name '%1' is not a capitalised word").arg(e.strName);
+            return false;
+        }
+        if (!names.insert(e.strName).second) {
+            strError = where + QStringLiteral("the name %1 is listed twice").arg(e.strName);
+            return false;
+        }
+        e.strSvg = fields[4];
+        for (qsizetype i = 5; i < fields.size(); ++i) {
             const qsizetype eq = fields[i].indexOf(u'=');
             if (eq <= 0) {
                 strError = where + QStringLiteral("parameter '%1' is not key=value").arg(fields[i]);

@@ -9,10 +9,11 @@
 #include <map>
 #include <vector>
 
-// One line of the manifest: id width height source [key=value ...].
+// One line of the manifest: id name width height source [key=value ...].
 struct ArtEntry {
     int nLine = 0;
     unsigned nId = 0;
+    QString strName;  // the bitmap's name in the code: kBitmap<name>
     int nWidth = 0;
     int nHeight = 0;
     QString strSvg;
@@ -23,7 +24,7 @@ struct ArtEntry {
 };
 
 // Reads the manifest text; false with a message naming the line on the first fault (bad fields,
-// a size out of range, an id listed twice, no entries at all).
+// a size out of range, an id or a name listed twice, no entries at all).
 bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QString& strError);
 
 // The SVG text with every {key} of the entry replaced; false when a {key} is left over, so a

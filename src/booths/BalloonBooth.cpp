@@ -5,17 +5,14 @@
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 #include <array>
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
 constexpr unsigned kBalloonFlags = SPRITE_TRANSPARENT;
-constexpr unsigned kBoardBitmap = 158;
-constexpr unsigned kString = 175;
-constexpr unsigned kStringSwung = 176;
 
 struct BalloonColour {
     unsigned nWhole;  // also the colour id reported for it
@@ -24,24 +21,24 @@ struct BalloonColour {
 
 // Indexed by Random() & 7.
 constexpr std::array<BalloonColour, 8> kColours{{
-    {165, 166},  // red
-    {163, 164},  // green
-    {161, 162},  // blue
-    {159, 160},  // purple
-    {167, 168},  // yellow
-    {171, 172},  // salmon
-    {173, 174},  // brown
-    {169, 170},  // pink
+    {kBitmapBalloonRed, kBitmapBalloonRedPopped},
+    {kBitmapBalloonGreen, kBitmapBalloonGreenPopped},
+    {kBitmapBalloonBlue, kBitmapBalloonBluePopped},
+    {kBitmapBalloonPurple, kBitmapBalloonPurplePopped},
+    {kBitmapBalloonYellow, kBitmapBalloonYellowPopped},
+    {kBitmapBalloonOrange, kBitmapBalloonOrangePopped},
+    {kBitmapBalloonBrown, kBitmapBalloonBrownPopped},
+    {kBitmapBalloonPink, kBitmapBalloonPinkPopped},
 }};
 
 }  // namespace
 
 CBalloonBooth::CBalloonBooth(int x, int y) : CBooth(BOOTH_BALLOONS, x, y)
 {
-    m_pBoard = new CSprite(kBoardBitmap, kBoothSpriteFlags, x, y);
+    m_pBoard = new CSprite(kBitmapBalloonBoard, kGallerySpriteFlags, x, y);
     m_pBoard->SetPosition(x, y + kBoardHeight - m_pBoard->GetHeight());
     g_pSpriteList->AddSprite(m_pBoard);
-    m_pString = new CSprite(kString, kBalloonFlags, 0, 0);
+    m_pString = new CSprite(kBitmapBalloonString, kBalloonFlags, 0, 0);
 }
 
 CBalloonBooth::~CBalloonBooth()
@@ -75,7 +72,8 @@ bool CBalloonBooth::Animate()
         AddBalloon();
 
     // Removing the balloon just returned is safe: the walk has already moved past it.
-    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr; pBalloon = m_balloons.GetNext()) {
+    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr;
+         pBalloon = m_balloons.GetNext()) {
         pBalloon->MoveBy(0, -(Random() & 7));
         if (pBalloon->GetTop() + pBalloon->GetHeight() < 1 || pBalloon->m_nState == BALLOON_SHOWN) {
             m_balloons.RemoveSprite(pBalloon);
@@ -84,7 +82,9 @@ bool CBalloonBooth::Animate()
         }
         PaintIntoBoard(*pBalloon);
         // The string swings on every use, so neighbouring balloons may show different frames.
-        m_pString->SetBitmap(m_pString->GetBitmapId() == kString ? kStringSwung : kString);
+        m_pString->SetBitmap(m_pString->GetBitmapId() == kBitmapBalloonString
+                                 ? kBitmapBalloonStringSwung
+                                 : kBitmapBalloonString);
         m_pString->SetPosition(pBalloon->GetLeft() + pBalloon->GetWidth() / 2,
                                pBalloon->GetTop() + pBalloon->GetHeight());
         PaintIntoBoard(*m_pString);
@@ -119,7 +119,8 @@ int CBalloonBooth::PopBalloonsAt(const Rect& rect, const std::function<bool(int 
 {
     const Rect onBoard = OffsetRect(rect, -m_pBoard->GetLeft(), -m_pBoard->GetTop());
     int nPopped = 0;
-    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr; pBalloon = m_balloons.GetNext()) {
+    for (CSprite* pBalloon = m_balloons.GetFirst(); pBalloon != nullptr;
+         pBalloon = m_balloons.GetNext()) {
         if (pBalloon->m_nState != BALLOON_WHOLE || !pBalloon->HitTest(onBoard))
             continue;
         const int nColour = Pop(pBalloon);

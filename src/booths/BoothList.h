@@ -8,7 +8,7 @@ class CBooth;
 class CBoothList : private CCursorList<CBooth> {
 public:
     CBoothList() = default;
-    virtual ~CBoothList();
+    ~CBoothList();
 
     // False (and not linked) when memory runs out.
     using CCursorList::AddHead;

@@ -1,6 +1,7 @@
 // The booth type ids that name the games everywhere, and the table of the counter's eight booths.
 #pragma once
 
+#include "booths/Sounds.h"
 #include "platform/Rect.h"
 
 #include <array>
@@ -25,23 +26,22 @@ constexpr int kGameCount = kLastGame - kFirstGame + 1;
 
 struct BoothInfo {
     BoothType nType;
-    std::string_view strName;  // the label of its check box in the Game Settings dialog
-    int nCheckBoxId;           // that check box's control id
-    int nHitSound;             // sound bank index played on a hit
+    std::string_view strName;  // the game's name, as the player reads it
+    SoundId nHitSound;         // played on a hit
     Point ptOffset;            // from the gallery origin
     Size area;
 };
 
 // Indexed by type - kFirstGame.
 inline constexpr std::array<BoothInfo, kGameCount> kBoothTable{{
-    {BOOTH_BALLOONS, "Balloon Festival", 1015, 7, {270, 5}, {100, 210}},
-    {BOOTH_FLAGS, "Flags Of The World", 1012, 4, {75, 150}, {65, 65}},
-    {BOOTH_DUCK, "Duck Pond", 1008, 0, {5, 5}, {205, 23}},
-    {BOOTH_BALLS, "Bouncing Balls", 1009, 1, {5, 35}, {205, 30}},
-    {BOOTH_RACE, "The Great Race", 1010, 2, {5, 70}, {205, 71}},
-    {BOOTH_ROCKET, "Rocket To The Stars", 1014, 6, {215, 5}, {45, 210}},
-    {BOOTH_LIGHT, "Red Light Green Light", 1011, 3, {5, 150}, {65, 65}},
-    {BOOTH_CLOWNS, "Clowning Around", 1013, 5, {145, 150}, {65, 65}},
+    {BOOTH_BALLOONS, "Balloon Festival", SOUND_BALLOON, {270, 5}, {100, 210}},
+    {BOOTH_FLAGS, "Flags Of The World", SOUND_SPINNER, {75, 150}, {65, 65}},
+    {BOOTH_DUCK, "Duck Pond", SOUND_DUCK, {5, 5}, {205, 23}},
+    {BOOTH_BALLS, "Bouncing Balls", SOUND_BALL, {5, 35}, {205, 30}},
+    {BOOTH_RACE, "The Great Race", SOUND_RACE, {5, 70}, {205, 71}},
+    {BOOTH_ROCKET, "Rocket To The Stars", SOUND_ROCKET, {215, 5}, {45, 210}},
+    {BOOTH_LIGHT, "Red Light Green Light", SOUND_LIGHT, {5, 150}, {65, 65}},
+    {BOOTH_CLOWNS, "Clowning Around", SOUND_CLOWN, {145, 150}, {65, 65}},
 }};
 
 // The table row of a game (2 to 9); null for any other id.

@@ -5,12 +5,13 @@
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 namespace {
 
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
-constexpr unsigned kBallBitmaps[CBouncingBallsBooth::kBallCount] = {151, 150, 149};
+constexpr unsigned kBallBitmaps[CBouncingBallsBooth::kBallCount] = {
+    kBitmapBallGreen, kBitmapBallBlue, kBitmapBallRed};
 
 // An odd speed from 1 to 15.
 int NewSpeed()
@@ -45,7 +46,7 @@ CBouncingBallsBooth::CBouncingBallsBooth(int x, int y) : CBooth(BOOTH_BALLS, x, 
     // The draws go horizontal then vertical, ball by ball: the order fixes which ball gets which.
     for (std::size_t i = 0; i < m_balls.size(); ++i) {
         Ball& ball = m_balls[i];
-        ball.pSprite = new CSprite(kBallBitmaps[i], kSpriteFlags, x, y);
+        ball.pSprite = new CSprite(kBallBitmaps[i], kGallerySpriteFlags, x, y);
         g_pSpriteList->AddSprite(ball.pSprite);
         ball.nSpeedX = NewSpeed();
         ball.nSpeedY = NewSpeed();

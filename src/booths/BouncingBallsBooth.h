@@ -23,7 +23,7 @@ public:
         int nSpeedY = 0;
     };
 
-    // The balls (flags 20; green 151, blue 150, red 149) start at the origin moving right and down,
+    // The balls (transparent; green, blue, red) start at the origin moving right and down,
     // linked into g_pSpriteList.
     CBouncingBallsBooth(int x, int y);
     // The balls belong to g_pSpriteList and stay there.

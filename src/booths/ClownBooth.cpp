@@ -5,10 +5,10 @@
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 
 namespace {
 
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
 constexpr int kBoardSize = 65;
 constexpr Point kClownPlaces[CClownBooth::kClownCount] = {
     {1, 2}, {22, 2}, {43, 2}, {1, 33}, {22, 33}, {43, 33},
@@ -18,7 +18,7 @@ constexpr Point kClownPlaces[CClownBooth::kClownCount] = {
 
 CClownBooth::CClownBooth(int x, int y) : CBooth(BOOTH_CLOWNS, x, y)
 {
-    m_pBoard = new CSprite(CLOWN_BOARD, kSpriteFlags, x, y);
+    m_pBoard = new CSprite(kBitmapClownBoard, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pBoard);
     RebuildClowns();
     RedrawBoard();
@@ -33,7 +33,7 @@ void CClownBooth::RebuildClowns()
 {
     m_clowns.DeleteAll();
     for (const Point& pt : kClownPlaces) {
-        auto* pClown = new CSprite(CLOWN_STANDING, kSpriteFlags, pt.x, pt.y);
+        auto* pClown = new CSprite(kBitmapClownStanding, kGallerySpriteFlags, pt.x, pt.y);
         if (!m_clowns.AddSprite(pClown))
             delete pClown;
     }
@@ -62,7 +62,7 @@ bool CClownBooth::Animate()
     m_nKnockDown = 0;
     // Unlinking the clown just returned keeps the walk valid.
     for (CSprite* pClown = m_clowns.GetFirst(); pClown != nullptr; pClown = m_clowns.GetNext()) {
-        if (pClown->GetBitmapId() == CLOWN_DOWN) {
+        if (pClown->GetBitmapId() == kBitmapClownDown) {
             m_clowns.RemoveSprite(pClown);
             delete pClown;
         }
@@ -77,11 +77,11 @@ int CClownBooth::HitTest(const Rect& rect)
     int nCount = 0;
     for (CSprite* pClown = m_clowns.GetFirst(); pClown != nullptr; pClown = m_clowns.GetNext()) {
         // A clown already down stays down until it is cleared and is not counted a second time.
-        if (pClown->GetBitmapId() == CLOWN_DOWN)
+        if (pClown->GetBitmapId() == kBitmapClownDown)
             continue;
         if (RectsMeet(OffsetRect(pClown->GetRect(), origin.x, origin.y), rect)) {
             m_nKnockDown = 1;
-            pClown->SetBitmap(CLOWN_DOWN);
+            pClown->SetBitmap(kBitmapClownDown);
             ++nCount;
         }
     }

@@ -8,14 +8,9 @@ class CSprite;
 
 class CClownBooth : public CBooth {
 public:
-    enum : unsigned {
-        CLOWN_BOARD = 189,  // 65 x 65, black
-        CLOWN_STANDING = 190,
-        CLOWN_DOWN = 191,
-    };
     static constexpr int kClownCount = 6;
 
-    // The board (flags 20) is linked into g_pSpriteList at the origin; six standing clowns are
+    // The board (transparent) is linked into g_pSpriteList at the origin; six standing clowns are
     // painted on it.
     CClownBooth(int x, int y);
     // Deletes the clowns; the board belongs to g_pSpriteList.

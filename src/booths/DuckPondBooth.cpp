@@ -5,15 +5,15 @@
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 namespace {
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
 }
 
 CDuckPondBooth::CDuckPondBooth(int x, int y) : CBooth(BOOTH_DUCK, x, y)
 {
-    m_pDuck = new CSprite(DUCK_RIGHT, kSpriteFlags, x, y);
+    m_pDuck = new CSprite(kBitmapDuckRight, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pDuck);
 }
 
@@ -23,12 +23,12 @@ bool CDuckPondBooth::Animate()
     duck.Invalidate();
 
     const unsigned nBitmap = duck.GetBitmapId();
-    if (nBitmap == DUCK_WOBBLE_A || nBitmap == DUCK_WOBBLE_B) {
-        duck.SetBitmap(nBitmap == DUCK_WOBBLE_A ? DUCK_WOBBLE_B : DUCK_WOBBLE_A);
+    if (nBitmap == kBitmapDuckWobbleA || nBitmap == kBitmapDuckWobbleB) {
+        duck.SetBitmap(nBitmap == kBitmapDuckWobbleA ? kBitmapDuckWobbleB : kBitmapDuckWobbleA);
         if (++m_nState >= kWobbleTicks) {
             // The wobble is over: the duck swims off whichever way chance says.
             m_nDirection = Random() & 1;
-            duck.SetBitmap(m_nDirection == 1 ? DUCK_RIGHT : DUCK_LEFT);
+            duck.SetBitmap(m_nDirection == 1 ? kBitmapDuckRight : kBitmapDuckLeft);
             m_nState = 0;
         }
     } else {
@@ -44,7 +44,7 @@ bool CDuckPondBooth::Animate()
             duck.MoveBy(nStep, 0);
         } else {
             if (m_nState == 0)
-                duck.SetBitmap(DUCK_LEFT);
+                duck.SetBitmap(kBitmapDuckLeft);
             duck.SetPosition(nRightEnd, duck.GetTop());
             m_nDirection = 0;
         }
@@ -53,7 +53,7 @@ bool CDuckPondBooth::Animate()
             duck.MoveBy(-nStep, 0);
         } else {
             if (m_nState == 0)
-                duck.SetBitmap(DUCK_RIGHT);
+                duck.SetBitmap(kBitmapDuckRight);
             duck.SetPosition(nLeftEnd, duck.GetTop());
             m_nDirection = 1;
         }
@@ -68,7 +68,7 @@ int CDuckPondBooth::HitTest(const Rect& rect)
     if (!m_pDuck->HitTest(rect))
         return 0;
     m_pDuck->Invalidate();
-    m_pDuck->SetBitmap(DUCK_WOBBLE_A);
+    m_pDuck->SetBitmap(kBitmapDuckWobbleA);
     m_pDuck->Invalidate();
     return 1;
 }

@@ -7,17 +7,10 @@ class CSprite;
 
 class CDuckPondBooth : public CBooth {
 public:
-    // Duck pictures, 24 x 23 each.
-    enum : unsigned {
-        DUCK_LEFT = 145,
-        DUCK_RIGHT = 146,
-        DUCK_WOBBLE_A = 147,
-        DUCK_WOBBLE_B = 148,
-    };
     static constexpr int kLaneWidth = 205;
     static constexpr int kWobbleTicks = 5;
 
-    // The duck (flags 20) starts at the origin swimming right, linked into g_pSpriteList.
+    // The duck (transparent) starts at the origin swimming right, linked into g_pSpriteList.
     CDuckPondBooth(int x, int y);
     // The duck belongs to g_pSpriteList and stays there.
     ~CDuckPondBooth() override = default;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned kSpriteFlags = SPRITE_TRANSPARENT | 16;  // 16 is a flag nothing reads
 constexpr int kRegionCount = 4;
 constexpr int kPositions = static_cast<int>(CFlagsBooth::kLastWheel - CFlagsBooth::kFirstWheel) + 1;
 
@@ -20,16 +19,16 @@ constexpr Rect kRegions[2][kRegionCount] = {
     {{3, 3, 23, 23}, {42, 3, 62, 23}, {42, 42, 62, 62}, {3, 42, 23, 62}},  // the four corners, clockwise
 };
 
-// At position 181 + k every flag sits k eighths clockwise from where 181 shows it.
+// At position kFirstWheel + k every flag sits k eighths clockwise from where the first shows it.
 constexpr int kFlags[kPositions][kRegionCount] = {
-    {134, 132, 133, 131},  // 181
-    {131, 134, 132, 133},  // 182
-    {131, 134, 132, 133},  // 183
-    {133, 131, 134, 132},  // 184
-    {133, 131, 134, 132},  // 185
-    {132, 133, 131, 134},  // 186
-    {132, 133, 131, 134},  // 187
-    {134, 132, 133, 131},  // 188
+    {134, 132, 133, 131},  // 0
+    {131, 134, 132, 133},  // 45
+    {131, 134, 132, 133},  // 90
+    {133, 131, 134, 132},  // 135
+    {133, 131, 134, 132},  // 180
+    {132, 133, 131, 134},  // 225
+    {132, 133, 131, 134},  // 270
+    {134, 132, 133, 131},  // 315
 };
 
 bool IsWheel(unsigned nBitmap)
@@ -41,7 +40,7 @@ bool IsWheel(unsigned nBitmap)
 
 CFlagsBooth::CFlagsBooth(int x, int y) : CBooth(BOOTH_FLAGS, x, y)
 {
-    m_pWheel = new CSprite(kFirstWheel, kSpriteFlags, x, y);
+    m_pWheel = new CSprite(kFirstWheel, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pWheel);
 }
 

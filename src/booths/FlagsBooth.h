@@ -2,18 +2,21 @@
 #pragma once
 
 #include "booths/Booth.h"
+#include "platform/BitmapIds.h"
 
 class CSprite;
 
 class CFlagsBooth : public CBooth {
 public:
     // The wheel's eight positions, 65 x 65 each, 45 degrees clockwise apart.
-    static constexpr unsigned kFirstWheel = 181;
-    static constexpr unsigned kLastWheel = 188;
+    // The eight positions of the wheel are consecutive ids, each an eighth on from the last.
+    static constexpr unsigned kFirstWheel = kBitmapWheel0;
+    static constexpr unsigned kLastWheel = kBitmapWheel315;
     // The wheel rests this many ticks between steps at normal speed.
     static constexpr int kRestTicks = 4;
 
-    // The wheel (flags 20, position 181) is linked into g_pSpriteList at the origin, turning forward.
+    // The wheel (transparent, first position) is linked into g_pSpriteList at the origin, turning
+    // forward.
     CFlagsBooth(int x, int y);
     // The wheel belongs to g_pSpriteList and stays there.
     ~CFlagsBooth() override = default;

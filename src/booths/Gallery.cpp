@@ -40,10 +40,17 @@ constexpr std::array<GalleryEntry, kGameCount> kCreationOrder{{
 
 }  // namespace
 
+CBooth* MakeBooth(int nType, int x, int y)
+{
+    for (const GalleryEntry& e : kCreationOrder) {
+        if (e.nType == nType)
+            return e.pfnMake(x, y);
+    }
+    return nullptr;
+}
+
 void BuildGallery(int nWidth, int nHeight)
 {
-    if (!g_pBoothList)
-        return;
     const Point o = GalleryOrigin(nWidth, nHeight);
     for (const GalleryEntry& e : kCreationOrder) {
         const BoothInfo* pInfo = FindBoothInfo(e.nType);

@@ -5,14 +5,15 @@
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
 constexpr int kLaneGap = 5;
 // Lane order, top to bottom; a shot over two lanes counts for the upper one.
-constexpr std::array<unsigned, CGreatRaceBooth::kRacerCount> kRacerBitmaps{155, 153, 154};
+constexpr std::array<unsigned, CGreatRaceBooth::kRacerCount> kRacerBitmaps{
+    kBitmapRacerHorse, kBitmapRacerCar, kBitmapRacerBike};
 
 }  // namespace
 
@@ -20,7 +21,7 @@ CGreatRaceBooth::CGreatRaceBooth(int x, int y) : CBooth(BOOTH_RACE, x, y)
 {
     int nTop = y;
     for (std::size_t i = 0; i < m_apRacer.size(); ++i) {
-        m_apRacer[i] = new CSprite(kRacerBitmaps[i], kBoothSpriteFlags, x, nTop);
+        m_apRacer[i] = new CSprite(kRacerBitmaps[i], kGallerySpriteFlags, x, nTop);
         nTop += m_apRacer[i]->GetHeight() + kLaneGap;
         g_pSpriteList->AddSprite(m_apRacer[i]);
     }

@@ -36,7 +36,6 @@ public:
 
     CSprite* GetRacer(int i) const { return m_apRacer.at(static_cast<std::size_t>(i)); }
     CSprite* GetChosenRacer() const { return m_pChosen; }
-    void SetChosenRacer(CSprite* pRacer) { m_pChosen = pRacer; }
     bool IsRacing() const { return m_pChosen != nullptr; }
 
     // Left edge of a racer standing on the finish line.

@@ -7,16 +7,6 @@
 #include "graphics/SpriteList.h"
 #include "platform/Random.h"
 
-namespace {
-
-constexpr unsigned kPictureFlags = SPRITE_TRANSPARENT | 16u;
-
-Size ClientSize()
-{
-    return g_pScreenSize ? *g_pScreenSize : Size{};
-}
-
-}  // namespace
 
 CPrizeShow::CPrizeShow() : CBooth(BOOTH_PRIZE_SHOW, 0, 0), m_pPictures(std::make_unique<CSpriteList>()) {}
 
@@ -24,36 +14,31 @@ CPrizeShow::~CPrizeShow()
 {
     // Out of the booth list whether running or not: a show resumed without Start is linked too,
     // and the list must not keep a pointer to it.
-    if (g_pBoothList)
-        g_pBoothList->RemoveBooth(this);
-    if (g_pSpriteList) {
-        for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext())
-            g_pSpriteList->RemoveSprite(p);
-    }
+    g_pBoothList->RemoveBooth(this);
+    for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext())
+        g_pSpriteList->RemoveSprite(p);
     m_pPictures->DeleteAll();
 }
 
 void CPrizeShow::AddPrize(unsigned nBitmapId)
 {
-    auto* pPicture = new CSprite(nBitmapId, kPictureFlags, 0, 0);
+    auto* pPicture = new CSprite(nBitmapId, kGallerySpriteFlags, 0, 0);
     if (!m_pPictures->AddSprite(pPicture))
         delete pPicture;
 }
 
 void CPrizeShow::Start()
 {
-    m_bRunning = 1;
-    Pause(0);
+    m_bRunning = true;
+    Pause(false);
 }
 
-void CPrizeShow::Pause(int bPause)
+void CPrizeShow::Pause(bool bPause)
 {
     if (bPause) {
-        if (g_pBoothList)
-            g_pBoothList->RemoveBooth(this);
+        g_pBoothList->RemoveBooth(this);
         for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext()) {
-            if (g_pSpriteList)
-                g_pSpriteList->RemoveSprite(p);
+            g_pSpriteList->RemoveSprite(p);
             p->Invalidate();
         }
         return;
@@ -61,26 +46,24 @@ void CPrizeShow::Pause(int bPause)
 
     // Resuming a show that is already out links nothing a second time: the booth list and the
     // sprite list each hold a piece at most once.
-    if (g_pBoothList && !g_pBoothList->Contains(this))
+    if (!g_pBoothList->Contains(this))
         g_pBoothList->AddTail(this);
-    const Size client = ClientSize();
+    const Size client = *g_pScreenSize;
     for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext()) {
         p->SetPosition(client.width / 2 - p->GetWidth() / 2, client.height / 2 - p->GetHeight() / 2);
         p->m_ptDirection.x = Random() & 1;
         p->m_ptDirection.y = Random() & 1;
-        if (g_pSpriteList && !g_pSpriteList->Contains(p))
+        if (!g_pSpriteList->Contains(p))
             g_pSpriteList->AddSprite(p);
     }
 }
 
 void CPrizeShow::Stop()
 {
-    if (g_pBoothList)
-        g_pBoothList->RemoveBooth(this);
-    m_bRunning = 0;
+    g_pBoothList->RemoveBooth(this);
+    m_bRunning = false;
     for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext()) {
-        if (g_pSpriteList)
-            g_pSpriteList->RemoveSprite(p);
+        g_pSpriteList->RemoveSprite(p);
         p->Invalidate();
     }
     m_pPictures->DeleteAll();
@@ -89,13 +72,12 @@ void CPrizeShow::Stop()
 bool CPrizeShow::Animate()
 {
     if (m_pPictures->GetCount() == 0) {
-        m_bRunning = 0;
-        if (g_pBoothList)
-            g_pBoothList->RemoveBooth(this);
+        m_bRunning = false;
+        g_pBoothList->RemoveBooth(this);
         return true;
     }
 
-    const Size client = ClientSize();
+    const Size client = *g_pScreenSize;
     for (CSprite* p = m_pPictures->GetFirst(); p != nullptr; p = m_pPictures->GetNext()) {
         const int ex = (Random() & 14) | 1;
         const int ey = (Random() & 14) | 1;

@@ -14,15 +14,15 @@ public:
     // Takes itself out of the booth list and its pictures out of the sprite list, then deletes them.
     ~CPrizeShow() override;
 
-    // Collects one picture (209 to 224); not shown until the show starts.
+    // Collects one picture (CPlayer's prize bitmaps); not shown until the show starts.
     void AddPrize(unsigned nBitmapId);
     // Running, and shown from the middle of the window.
     void Start();
     // 1 pauses (out of the booth and sprite lists), 0 resumes (back in, from the middle again).
-    void Pause(int bPause);
+    void Pause(bool bPause);
     // Out of the lists, not running, and empty again.
     void Stop();
-    bool IsRunning() const { return m_bRunning != 0; }
+    bool IsRunning() const { return m_bRunning; }
     // One tick of bouncing inside the client area; an empty show takes itself out of the list.
     bool Animate() override;
 
@@ -30,6 +30,6 @@ public:
     CSpriteList& GetPictures() { return *m_pPictures; }
 
 private:
-    int m_bRunning = 0;
+    bool m_bRunning = false;
     std::unique_ptr<CSpriteList> m_pPictures;
 };

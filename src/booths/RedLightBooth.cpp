@@ -5,17 +5,16 @@
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 #include <array>
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
-constexpr unsigned kDark = 177;
-
 // Indexed by Random() & 3.
-constexpr std::array<unsigned, 4> kLampBitmaps{kDark, 178, 179, 180};
+constexpr std::array<unsigned, 4> kLampBitmaps{kBitmapLightDark, kBitmapLightRed,
+                                               kBitmapLightYellow, kBitmapLightGreen};
 
 struct Lamp {
     Rect rect;  // in light-sprite coordinates
@@ -24,9 +23,9 @@ struct Lamp {
 
 // Tested top to bottom.
 constexpr std::array<Lamp, 3> kLamps{{
-    {{6, 8, 15, 17}, 178},
-    {{6, 25, 15, 34}, 179},
-    {{6, 41, 15, 51}, 180},
+    {{6, 8, 15, 17}, kBitmapLightRed},
+    {{6, 25, 15, 34}, kBitmapLightYellow},
+    {{6, 41, 15, 51}, kBitmapLightGreen},
 }};
 
 int NewCountdown()
@@ -38,7 +37,7 @@ int NewCountdown()
 
 CRedLightBooth::CRedLightBooth(int x, int y) : CBooth(BOOTH_LIGHT, x, y)
 {
-    m_pLight = new CSprite(kDark, kBoothSpriteFlags, x, y);
+    m_pLight = new CSprite(kBitmapLightDark, kGallerySpriteFlags, x, y);
     g_pSpriteList->AddSprite(m_pLight);
     // Drawn in this order: countdown, then the two directions.
     m_nCountdown = NewCountdown();
@@ -55,7 +54,7 @@ void CRedLightBooth::ChangeLamp()
 bool CRedLightBooth::Animate()
 {
     // A dark light lasts one tick only; a flicker changes the lamp on every tick.
-    if (m_nCountdown < 1 || m_pLight->GetBitmapId() == kDark || m_nFlicker != 0) {
+    if (m_nCountdown < 1 || m_pLight->GetBitmapId() == kBitmapLightDark || m_nFlicker != 0) {
         ChangeLamp();
         if (m_nFlicker != 0)
             --m_nFlicker;

@@ -13,7 +13,8 @@ public:
 
     bool Animate() override;
     bool AnswerShot(const Rect& rect, IShotReport& report) override;
-    // The bitmap id of the lit lamp the shot rectangle (client coordinates) meets, 178 to 180, or 0.
+    // The bitmap id of the lit lamp the shot rectangle (client coordinates) meets (red, yellow
+    // or green), or 0.
     // A hit starts the flicker.
     int HitTest(const Rect& rect);
 

@@ -5,12 +5,10 @@
 #include "graphics/Globals.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 
 namespace {
 
-constexpr unsigned kBoothSpriteFlags = 20;
-constexpr unsigned kWhole = 156;
-constexpr unsigned kPopped = 157;
 // The part of the whole rocket that takes a shot, in rocket-sprite coordinates.
 constexpr Rect kTarget{12, 0, 31, 49};
 
@@ -18,7 +16,7 @@ constexpr Rect kTarget{12, 0, 31, 49};
 
 CRocketBooth::CRocketBooth(int x, int y) : CBooth(BOOTH_ROCKET, x, y)
 {
-    m_pRocket = new CSprite(kWhole, kBoothSpriteFlags, x, y);
+    m_pRocket = new CSprite(kBitmapRocket, kGallerySpriteFlags, x, y);
     m_pRocket->SetPosition(x, y + kColumnHeight - m_pRocket->GetHeight());
     g_pSpriteList->AddSprite(m_pRocket);
 }
@@ -38,7 +36,7 @@ bool CRocketBooth::Animate()
     // The last short step lands it on the foot; a popped rocket arrives whole again.
     if (IsPopped()) {
         m_nState = 0;
-        m_pRocket->SetBitmap(kWhole);
+        m_pRocket->SetBitmap(kBitmapRocket);
     }
     m_pRocket->Invalidate();
     m_pRocket->SetPosition(ptOrigin.x, nFoot - m_pRocket->GetHeight());
@@ -56,7 +54,7 @@ bool CRocketBooth::OnHit()
     const Point& ptOrigin = GetOrigin();
     if (m_pRocket->GetTop() - kPush < ptOrigin.y) {
         m_nState = 1;
-        m_pRocket->SetBitmap(kPopped);
+        m_pRocket->SetBitmap(kBitmapRocketBurst);
         m_pRocket->Invalidate();
         m_pRocket->SetPosition(ptOrigin.x, ptOrigin.y);
         m_pRocket->Invalidate();

@@ -6,22 +6,21 @@
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 
 #include <array>
 #include <utility>
 
 namespace {
 
-// Transparent, plus a bit nothing reads; every booth sprite carries both.
-constexpr unsigned kShotFlags = SPRITE_TRANSPARENT | 16u;
 constexpr int kFlightSteps = CShot::kFlightSteps;
 constexpr int kBBs = 2;
 
-// The picture in flight and the one it lands as, by ammunition.
-constexpr std::array<std::pair<unsigned, unsigned>, 3> kImpactBitmaps{{
-    {139, 140},  // Buckshot
-    {141, 142},  // Corks
-    {143, 144},  // BB's
+// The picture in flight and the one it lands as, by ammunition: Buckshot, Corks, BB's.
+constexpr std::array<std::pair<unsigned, unsigned>, 3> kShotBitmaps{{
+    {kBitmapBuckshot, kBitmapBuckshotImpact},
+    {kBitmapCork, kBitmapCorkImpact},
+    {kBitmapBB, kBitmapBBImpact},
 }};
 
 // Size of a picture, without keeping it.
@@ -34,7 +33,7 @@ Size BitmapSize(unsigned nBitmapId)
 
 unsigned ImpactBitmap(unsigned nFlightBitmap)
 {
-    for (const auto& [nFlight, nImpact] : kImpactBitmaps) {
+    for (const auto& [nFlight, nImpact] : kShotBitmaps) {
         if (nFlight == nFlightBitmap)
             return nImpact;
     }
@@ -53,7 +52,7 @@ CShot::Aim CShot::AimOf(const CGun& gun, int nAmmunition)
     aim.ptStart = Point{gun.GetMuzzleX() - k, gun.GetMuzzleY() - k};
     aim.ptStep = Point{(3 * (gun.GetMuzzleX() - gun.GetButtX())) / 8,
                        (3 * (gun.GetMuzzleY() - gun.GetButtY())) / 8};
-    aim.nBitmapId = kImpactBitmaps[static_cast<std::size_t>(nAmmunition)].first;
+    aim.nBitmapId = kShotBitmaps[static_cast<std::size_t>(nAmmunition)].first;
     return aim;
 }
 
@@ -71,21 +70,18 @@ CShot::CShot(const Aim& aim) : CShot(aim.ptStart.x, aim.ptStart.y, aim.ptStep.x,
 
 CShot::CShot(int x, int y, int dx, int dy, unsigned nBitmapId)
     : CBooth(BOOTH_SHOT, 0, 0),
-      m_pSprite(new CSprite(nBitmapId, kShotFlags, x, y)),
-      m_ptStart{x, y},
+      m_pSprite(new CSprite(nBitmapId, kGallerySpriteFlags, x, y)),
       m_ptStep{dx, dy}
 {
     m_pSprite->m_nState = kFlightSteps;
-    if (g_pSpriteList)
-        g_pSpriteList->AddSprite(m_pSprite);
+    g_pSpriteList->AddSprite(m_pSprite);
     ++s_nInFlight;
 }
 
 CShot::~CShot()
 {
     // Unlinked before it is deleted: the sprite list must never hold a freed sprite.
-    if (g_pSpriteList)
-        g_pSpriteList->RemoveSprite(m_pSprite);
+    g_pSpriteList->RemoveSprite(m_pSprite);
     delete m_pSprite;
     --s_nInFlight;
 }

@@ -21,7 +21,7 @@ public:
     // Where a shot so aimed lands: its impact picture's rectangle after the last step.
     static Rect LandingOf(const Aim& aim);
 
-    // The sprite (flags 20) is placed at the start point and linked into g_pSpriteList.
+    // The sprite (transparent) is placed at the start point and linked into g_pSpriteList.
     CShot(int x, int y, int dx, int dy, unsigned nBitmapId);
     explicit CShot(const Aim& aim);
     // Unlinks the sprite from g_pSpriteList and deletes it.
@@ -51,6 +51,5 @@ private:
     static inline int s_nInFlight = 0;
 
     CSprite* m_pSprite = nullptr;
-    Point m_ptStart;
     Point m_ptStep;
 };

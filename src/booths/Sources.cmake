@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_game PRIVATE
   booths/BalloonBooth.cpp
   booths/Booth.cpp
   booths/BoothList.cpp
@@ -12,4 +12,5 @@ target_sources(zorbelo_core PRIVATE
   booths/RedLightBooth.cpp
   booths/RocketBooth.cpp
   booths/Shot.cpp
+  booths/Sounds.h
 )

@@ -1,4 +1,4 @@
-// CAboutDlg: paints bitmap 135 centred and closes at the first left or right click.
+// CAboutDlg: paints the title bitmap centred and closes at the first left or right click.
 #include "dialogs/AboutDlg.h"
 
 #include "dialogs/DialogUnits.h"

@@ -10,7 +10,7 @@ class QTextBrowser;
 class QUrl;
 
 class CHelpViewer : public QDialog {
-    Q_DECLARE_TR_FUNCTIONS(CHelpViewer)
+    Q_OBJECT
 
 public:
     // The topics the help commands open.

@@ -1,4 +1,4 @@
-// CPictureButton: paints bitmap 226 when up and 225 while held down.
+// CPictureButton: paints its up bitmap, or its pressed one while held down.
 #include "dialogs/PictureButton.h"
 
 #include "graphics/Sprite.h"

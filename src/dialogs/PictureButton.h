@@ -1,12 +1,16 @@
 // CPictureButton: a push button that is nothing but a picture, one for up and one for pressed.
 #pragma once
 
+#include "platform/BitmapIds.h"
+
 #include <QPushButton>
 
 class CPictureButton : public QPushButton {
+    Q_OBJECT
+
 public:
-    static constexpr unsigned kPressedBitmap = 225;
-    static constexpr unsigned kUpBitmap = 226;
+    static constexpr unsigned kPressedBitmap = kBitmapButtonOkPressed;
+    static constexpr unsigned kUpBitmap = kBitmapButtonOkUp;
     // The size of both pictures.
     static constexpr int kWidth = 41;
     static constexpr int kHeight = 39;

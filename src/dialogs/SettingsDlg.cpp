@@ -68,7 +68,7 @@ struct GameBoxSpec {
     int nGame;
 };
 
-constexpr GameBoxSpec kGameBoxes[CSettingsDlg::kGameCount] = {
+constexpr GameBoxSpec kGameBoxes[kGameCount] = {
     {QT_TRANSLATE_NOOP("CSettingsDlg", "Duck Pond"), {125, 105, 85, 10}, BOOTH_DUCK},
     {QT_TRANSLATE_NOOP("CSettingsDlg", "Bouncing Balls"), {125, 120, 85, 10}, BOOTH_BALLS},
     {QT_TRANSLATE_NOOP("CSettingsDlg", "The Great Race"), {125, 136, 85, 10}, BOOTH_RACE},
@@ -259,8 +259,8 @@ void CSettingsDlg::FillFromPlayer(CSettingsDlg& dlg, const CPlayer& player)
 void CSettingsDlg::LoadFrom(const CPlayer& player)
 {
     m_strName = player.GetName();
-    m_bIncreaseSkill = player.GetIncreaseSkill() != 0;
-    m_bDecreaseSkill = player.GetDecreaseSkill() != 0;
+    m_bIncreaseSkill = player.GetIncreaseSkill();
+    m_bDecreaseSkill = player.GetDecreaseSkill();
     m_nSkillLevel = player.GetSkillLevel();
     m_nAmmunition = player.GetAmmunition();
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
@@ -293,10 +293,10 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
         return;
     }
 
-    m_pIncreaseSkill->setChecked(m_bIncreaseSkill != 0);
-    m_pDecreaseSkill->setChecked(m_bDecreaseSkill != 0);
+    m_pIncreaseSkill->setChecked(m_bIncreaseSkill);
+    m_pDecreaseSkill->setChecked(m_bDecreaseSkill);
     for (std::size_t i = 0; i < m_bGames.size(); ++i)
-        m_pGameBoxes[i]->setChecked(m_bGames[i] != 0);
+        m_pGameBoxes[i]->setChecked(m_bGames[i]);
     // Set text is not validated: a name from elsewhere is cleaned here.
     m_pName->setText(CNameValidator::Clean(QString::fromStdString(m_strName)));
     auto selectIndex = [](QButtonGroup* pGroup, int nIndex) {
@@ -317,7 +317,7 @@ void CSettingsDlg::ExchangeData(bool bFromControls)
 CPlayer* CSettingsDlg::GetShownPlayer()
 {
     ExchangeData(true);
-    if (g_pPlayerList == nullptr || m_nPlayer < 0)
+    if (m_nPlayer < 0)
         return nullptr;
     CPlayer* p = g_pPlayerList->GetFirst();
     for (int i = 0; i < m_nPlayer && p != nullptr; ++i)

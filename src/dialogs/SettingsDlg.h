@@ -1,7 +1,9 @@
 // CSettingsDlg: the Game Settings dialog, one picture tab per player, writing into the players.
 #pragma once
 
-#include <QCoreApplication>
+#include "booths/BoothTypes.h"
+#include "platform/BitmapIds.h"
+
 #include <QDialog>
 
 #include <array>
@@ -22,13 +24,13 @@ class QTabBar;
 class QTabWidget;
 
 class CSettingsDlg : public QDialog {
-    Q_DECLARE_TR_FUNCTIONS(CSettingsDlg)
+    Q_OBJECT
 
 public:
-    static constexpr int kGameCount = 8;
     static constexpr int kPlayerCount = 4;
     // The tab pictures of players 1 to 4.
-    static constexpr unsigned kTabBitmaps[kPlayerCount] = {227, 228, 229, 230};
+    static constexpr unsigned kTabBitmaps[kPlayerCount] = {kBitmapTabPlayer1, kBitmapTabPlayer2,
+                                                            kBitmapTabPlayer3, kBitmapTabPlayer4};
 
     explicit CSettingsDlg(QWidget* pParent = nullptr);
     ~CSettingsDlg() override;
@@ -65,9 +67,9 @@ public:
 
     // The edited values, named like the player's fields. The ten flags are 0 or 1; the indexes
     // are -1 for no button. m_bGames follows the check boxes: Duck Pond first, Balloon Festival last.
-    int m_bIncreaseSkill = 0;
-    int m_bDecreaseSkill = 0;
-    std::array<int, kGameCount> m_bGames{};
+    bool m_bIncreaseSkill = false;
+    bool m_bDecreaseSkill = false;
+    std::array<bool, kGameCount> m_bGames{};
     std::string m_strName;
     int m_nAmmunition = -1;
     int m_nSkillLevel = -1;

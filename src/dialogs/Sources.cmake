@@ -1,5 +1,5 @@
 # The Game Settings dialog with its picture button, the About box and the help viewer.
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_ui PRIVATE
   dialogs/AboutDlg.cpp
   dialogs/AboutDlg.h
   dialogs/BestScoresDlg.cpp

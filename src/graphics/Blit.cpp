@@ -1,7 +1,6 @@
 // Opaque and black-transparent copies between pictures, clipped to both, one scanline at a time.
 #include "graphics/Blit.h"
 
-#include "graphics/Sprite.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,11 +78,6 @@ void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
     }
 }
 
-void BlitTransparent(QImage& dst, const CSprite& sprite)
-{
-    BlitTransparent(dst, sprite.Image(), sprite.GetLeft(), sprite.GetTop());
-}
-
 void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRect)
 {
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
@@ -109,12 +103,6 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
             std::memmove(d, s, nBytes);
         }
     }
-}
-
-void BlitOpaque(QImage& dst, const CSprite& sprite)
-{
-    BlitOpaque(dst, sprite.GetLeft(), sprite.GetTop(), sprite.Image(),
-               Rect{0, 0, sprite.Image().width(), sprite.Image().height()});
 }
 
 void FillRect(QImage& dst, const Rect& rect, QRgb colour)

@@ -5,8 +5,6 @@
 
 #include <QImage>
 
-class CSprite;
-
 // True for the transparent colour, pure black (alpha ignored).
 inline bool IsTransparentPixel(QRgb p)
 {
@@ -17,14 +15,10 @@ inline bool IsTransparentPixel(QRgb p)
 // pixels leave the destination as it was. Only the part inside the destination is drawn.
 // A premultiplied source (a picture at a scale other than 1) is blended by its alpha instead.
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y);
-// The sprite's whole picture at (GetLeft, GetTop), black transparent.
-void BlitTransparent(QImage& dst, const CSprite& sprite);
 
 // Copies the source rectangle srcRect of src to (x, y) of dst, clipped to both pictures; a
 // premultiplied source copied into an opaque picture lands on black.
 void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRect);
-// The sprite's whole picture at (GetLeft, GetTop), opaque.
-void BlitOpaque(QImage& dst, const CSprite& sprite);
 
 // Fills the rectangle (clipped) with one colour; black fills a premultiplied picture with
 // transparency.

@@ -15,5 +15,5 @@ extern Size* g_pScreenSize;
 extern CSpriteList* g_pSpriteList;
 // The composition surface with the scenery and the gun; re-created with every gallery rebuild.
 extern CStage* g_pStage;
-// The game palette built from bitmap 138.
+// The game palette built from the palette bitmap.
 extern CPalette* g_pPalette;

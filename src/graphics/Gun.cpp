@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 CGun::CGun()
     : m_pBarrelSprite(std::make_unique<CSprite>(kBarrelBitmap, 0, 0, 0)),
       m_pStockSprite(std::make_unique<CSprite>(kPracticeStockBitmap, 0, 0, 0))
@@ -84,31 +86,13 @@ constexpr int kGunSpread = 100;
 constexpr int kGunMargin = 25;
 
 // One axis of the aim: m is the muzzle, b the butt, d the mouse motion on that axis.
+// The butt swings against the muzzle, and trails it by at most the spread on the side it swings
+// to (a motion of 0 counts as backward).
 void AimAxis(int& m, int& b, int d)
 {
-    const bool bForward = d > 0;  // right or down
-    if (!bForward) {
-        if (b - m >= kGunSpread) {
-            m += d;
-            b = m + kGunSpread;
-        } else {
-            m += d;
-            b -= d;
-        }
-    } else {
-        if (m - b >= kGunSpread) {
-            m += d;
-            b = m - kGunSpread;
-        } else {
-            m += d;
-            b -= d;
-        }
-    }
-    // The butt never trails by more than the spread, whichever way it last swung.
-    if (!bForward && b - m >= kGunSpread)
-        b = m + kGunSpread;
-    if (bForward && m - b >= kGunSpread)
-        b = m - kGunSpread;
+    m += d;
+    b -= d;
+    b = d > 0 ? std::max(b, m - kGunSpread) : std::min(b, m + kGunSpread);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // CGun: the player's gun, drawn over every frame in place of the mouse pointer.
 #pragma once
 
+#include "platform/BitmapIds.h"
 #include "platform/Rect.h"
 
 #include <QImage>
@@ -13,11 +14,11 @@ class CSprite;
 
 class CGun {
 public:
-    static constexpr int kBarrelBitmap = 203;
-    static constexpr int kPracticeStockBitmap = 205;
+    static constexpr int kBarrelBitmap = kBitmapGunBarrel;
+    static constexpr int kPracticeStockBitmap = kBitmapGunStockPractice;
 
     CGun();
-    virtual ~CGun();
+    ~CGun();
 
     void SetStockBitmap(int nBitmapId);
     int GetStockBitmap() const { return m_nStockBitmap; }

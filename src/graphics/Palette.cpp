@@ -1,7 +1,6 @@
 // The game palette, read from the colour table of a bitmap resource.
 #include "graphics/Palette.h"
 
-#include "graphics/Globals.h"
 #include "platform/BitmapResource.h"
 
 #include <cstring>
@@ -10,7 +9,7 @@ namespace {
 constexpr std::size_t kHeaderSize = 40;
 }
 
-CPalette* BuildPaletteFromBitmap(const unsigned char* pData, std::size_t nSize)
+std::unique_ptr<CPalette> BuildPaletteFromBitmap(const unsigned char* pData, std::size_t nSize)
 {
     if (pData == nullptr || nSize < kHeaderSize)
         return nullptr;
@@ -27,21 +26,13 @@ CPalette* BuildPaletteFromBitmap(const unsigned char* pData, std::size_t nSize)
         const unsigned char* e = pData + kHeaderSize + 4 * i;
         entries[i] = PaletteEntry{e[2], e[1], e[0], 0};
     }
-    return new CPalette(std::move(entries));
+    return std::make_unique<CPalette>(std::move(entries));
 }
 
-void LoadGamePalette(unsigned nBitmapId)
+std::unique_ptr<CPalette> LoadGamePalette(unsigned nBitmapId)
 {
     const BitmapResource res = FindBitmapResource(nBitmapId);
     if (!res)
-        return;
-    if (CPalette* p = BuildPaletteFromBitmap(res.pData, res.nSize)) {
-        delete g_pPalette;
-        g_pPalette = p;
-    }
-}
-
-void RealizeGamePalette(bool /*bForceBackground*/)
-{
-    // Nothing to realise on a true-colour display (see the header).
+        return nullptr;
+    return BuildPaletteFromBitmap(res.pData, res.nSize);
 }

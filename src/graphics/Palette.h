@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct PaletteEntry {
@@ -16,7 +17,6 @@ public:
     static constexpr int kVersion = 0x300;
 
     explicit CPalette(std::vector<PaletteEntry> entries) : m_entries(std::move(entries)) {}
-    virtual ~CPalette() = default;
 
     int GetVersion() const { return kVersion; }
     int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
@@ -28,12 +28,9 @@ private:
 
 // Builds a palette from the colour table of a packed bitmap (1 << bit count entries, bit counts up
 // to 8); null for more bits, no colour table or a table that does not fit in the bytes.
-CPalette* BuildPaletteFromBitmap(const unsigned char* pData, std::size_t nSize);
+std::unique_ptr<CPalette> BuildPaletteFromBitmap(const unsigned char* pData, std::size_t nSize);
 
-// Builds g_pPalette from the bitmap resource with this id (138 for the game); a missing resource or
-// one of more than 8 bits leaves g_pPalette as it was (null at start).
-void LoadGamePalette(unsigned nBitmapId);
-
-// On a true-colour display there is no hardware palette to realise: the pictures are already
-// decoded through the shared colour table. Kept as the one place a palette display would hook in.
-void RealizeGamePalette(bool bForceBackground);
+// The palette of the bitmap resource with this id (the palette bitmap for the game); null for a
+// missing resource or one of more than 8 bits. On a true-colour display nothing needs realising:
+// the pictures are already decoded through the shared colour table.
+std::unique_ptr<CPalette> LoadGamePalette(unsigned nBitmapId);

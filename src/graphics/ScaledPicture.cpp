@@ -2,7 +2,7 @@
 #include "graphics/ScaledPicture.h"
 
 #include "art/ArtSource.h"
-#include "graphics/Sprite.h"
+#include "graphics/BitmapImage.h"
 
 #include <QFile>
 #include <QString>

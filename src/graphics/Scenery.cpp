@@ -6,11 +6,10 @@
 #include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 #include "graphics/StageLayout.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 
 #include <QBrush>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -21,22 +20,15 @@
 
 namespace {
 
-constexpr unsigned kLeftWall = 193;
-constexpr unsigned kRightWall = 194;
-constexpr unsigned kCeiling = 195;
-constexpr unsigned kFloor = 196;
-constexpr unsigned kCounterTop = 197;
-constexpr unsigned kTrimTile = 198;
-constexpr unsigned kBackWallGame = 199;
-constexpr unsigned kBackWallPractice = 200;
-constexpr unsigned kCurtainOdd = 201;
-constexpr unsigned kCurtainEven = 202;
 constexpr int kBackWallWidth = 375;
 constexpr int kBackWallHeight = 220;
 
 // The scenery's prize pictures by (random & 15): the four widest never hang on the walls.
-constexpr std::array<unsigned, 16> kSceneryPrizes{209, 210, 211, 211, 213, 214, 215, 215,
-                                                  217, 218, 219, 219, 221, 222, 223, 223};
+constexpr std::array<unsigned, 16> kSceneryPrizes{
+    kBitmapPrizeBearBrown, kBitmapPrizeElephant, kBitmapPrizeDollPink, kBitmapPrizeDollPink,
+    kBitmapPrizeBunnyWhite, kBitmapPrizeRobot, kBitmapPrizeBearPink, kBitmapPrizeBearPink,
+    kBitmapPrizePenguin, kBitmapPrizeCat, kBitmapPrizeDollBlue, kBitmapPrizeDollBlue,
+    kBitmapPrizeGiraffe, kBitmapPrizeBunnyBrown, kBitmapPrizeBearWhite, kBitmapPrizeBearWhite};
 
 // Odd steps from 51 to 81 between neighbouring pictures.
 int PrizeStep()
@@ -102,10 +94,6 @@ void CStage::PaintScenery(bool bPracticeWall)
 {
     if (m_scenery.isNull())
         return;
-    const bool bWaitCursor = QGuiApplication::instance() != nullptr;
-    if (bWaitCursor)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-
     const int W = m_nWidth;
     const int H = m_nHeight;
     const double S = m_dScale;
@@ -113,22 +101,22 @@ void CStage::PaintScenery(bool bPracticeWall)
     const int x0 = g.origin.x, y0 = g.origin.y;
     auto qp = [](Point p) { return QPoint(p.x, p.y); };
 
-    PatternPolygon(m_scenery, kLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S);
-    PatternPolygon(m_scenery, kRightWall,
+    PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S);
+    PatternPolygon(m_scenery, kBitmapRightWall,
                    {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
     PaintPrizeWall();
-    PatternPolygon(m_scenery, kCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S);
+    PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S);
     PaintCeilingPrizes(x0, y0);
-    PatternPolygon(m_scenery, kFloor,
+    PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
 
-    PatternPolygon(m_scenery, kCounterTop,
+    PatternPolygon(m_scenery, kBitmapCounterTop,
                    {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])}, S);
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
-    const CSprite odd(kCurtainOdd, 0, 0, 0);
-    const QImage oddPicture = ScaledPicture(kCurtainOdd, S);
-    const QImage evenPicture = ScaledPicture(kCurtainEven, S);
+    const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
+    const QImage oddPicture = ScaledPicture(kBitmapCurtainOdd, S);
+    const QImage evenPicture = ScaledPicture(kBitmapCurtainEven, S);
     const int nStep = std::max(odd.GetHeight(), 1);
     for (int k = 1, y = 0; y < H; y += nStep, ++k) {
         const QImage& seg = (k % 2 == 1) ? oddPicture : evenPicture;
@@ -140,11 +128,8 @@ void CStage::PaintScenery(bool bPracticeWall)
     PaintTopTrim();
     PaintBottomTrim();
 
-    const QImage wall = ScaledPicture(bPracticeWall ? kBackWallPractice : kBackWallGame, S);
+    const QImage wall = ScaledPicture(bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame, S);
     BlitOpaque(m_scenery, Dev(x0), Dev(y0), wall, Rect{0, 0, wall.width(), wall.height()});
-
-    if (bWaitCursor)
-        QGuiApplication::restoreOverrideCursor();
 }
 
 void CStage::PaintPrizeWall()
@@ -218,8 +203,8 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
     QImage canvas = MakeCanvas(W, nHeight);
     if (canvas.isNull())
         return;  // a client area too low for this strip
-    const CSprite tile(kTrimTile, 0, 0, 0);
-    const QImage picture = ScaledPicture(kTrimTile, m_dScale);
+    const CSprite tile(kBitmapTrimTile, 0, 0, 0);
+    const QImage picture = ScaledPicture(kBitmapTrimTile, m_dScale);
     const int dx = std::max(tile.GetWidth(), 1);
     const int dy = std::max(tile.GetHeight(), 1);
     for (int y = 0; y <= nHeight; y += dy) {

@@ -1,4 +1,6 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_graphics PRIVATE
+  graphics/BitmapImage.cpp
+  graphics/BitmapImage.h
   graphics/Blit.cpp
   graphics/BoardText.cpp
   graphics/Globals.cpp

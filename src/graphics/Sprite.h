@@ -1,6 +1,7 @@
 // CSprite: a picture from a bitmap resource with the rectangle it covers and a few flags.
 #pragma once
 
+#include "graphics/BitmapImage.h"
 #include "graphics/BoardText.h"
 #include "platform/Rect.h"
 
@@ -13,21 +14,18 @@
 enum SpriteFlag : unsigned {
     SPRITE_REDRAW = 1,
     SPRITE_TRANSPARENT = 4,
+    SPRITE_GALLERY = 16,  // carried by the gallery's own sprites; nothing reads it
 };
 
-// Fields of the packed bitmap header that the game looks at.
-struct BitmapHeader {
-    int nWidth = 0;
-    int nHeight = 0;
-    int nBitCount = 0;
-};
+// The flags of every booth, shot and board sprite.
+constexpr unsigned kGallerySpriteFlags = SPRITE_TRANSPARENT | SPRITE_GALLERY;
 
 struct SpritePaint;
 
 class CSprite {
 public:
     CSprite(unsigned nBitmapId, unsigned nFlags, int x, int y);
-    virtual ~CSprite() = default;
+    ~CSprite() = default;
 
     CSprite(const CSprite&) = delete;
     CSprite& operator=(const CSprite&) = delete;
@@ -110,10 +108,3 @@ struct SpritePaint {
     std::shared_ptr<const std::vector<SpritePaint>> pPaints;
     QImage painted;              // Sprite: set when that picture had been painted directly
 };
-
-// Decodes a packed 8-bit (or 1/4/24/32-bit) bitmap into an RGB32 picture; a null image for anything
-// malformed or truncated. Decoded pictures are kept per id and shared until someone paints into one.
-QImage LoadBitmapImage(unsigned nBitmapId, BitmapHeader* pHeader = nullptr);
-
-// Decodes a packed bitmap from raw bytes (what LoadBitmapImage does for one resource).
-QImage DecodePackedBitmap(const unsigned char* pData, std::size_t nSize, BitmapHeader* pHeader);

@@ -8,7 +8,7 @@ class CSprite;
 class CSpriteList : private CCursorList<CSprite> {
 public:
     CSpriteList() = default;
-    virtual ~CSpriteList();
+    ~CSpriteList();
 
     // Links the sprite at the tail; false (and not linked) when memory runs out.
     bool AddSprite(CSprite* pSprite) { return AddTail(pSprite); }

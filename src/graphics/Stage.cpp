@@ -58,8 +58,6 @@ int CStage::Dev(int v) const
 
 Rect CStage::DeviceDirty() const
 {
-    if (!g_pDirtyRect)
-        return Rect{};
     if (m_dScale == 1.0)
         return *g_pDirtyRect;
     return UnionRect(m_rectDevice, ToDeviceCover(*g_pDirtyRect, m_dScale));
@@ -67,8 +65,6 @@ Rect CStage::DeviceDirty() const
 
 void CStage::MarkSprites()
 {
-    if (!g_pSpriteList || !g_pDirtyRect)
-        return;
     // The marking is done on device pixels: at scales other than 1 a picture may reach a pixel
     // past its logical rectangle. Walk again while the rectangle grows: a sprite early in the
     // list that overlaps only the area a later sprite added must be redrawn too, or the restore
@@ -100,8 +96,6 @@ void CStage::RestoreBackground()
 
 void CStage::DrawSprites()
 {
-    if (!g_pSpriteList)
-        return;
     for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
         if (!p->TestFlag(SPRITE_REDRAW))
             continue;

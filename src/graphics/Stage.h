@@ -16,10 +16,10 @@ class CStage {
 public:
     // The game plays in width x height logical pixels (the client size); both pictures are that
     // at scale S, round(width S) x round(height S) device pixels, and every piece is drawn at
-    // (round(x S), round(y S)). The back wall shows the practice picture 200 when bPracticeWall,
-    // else 199: the caller reads the game's mode.
+    // (round(x S), round(y S)). The back wall shows the practice picture when bPracticeWall,
+    // else the game's: the caller reads the game's mode.
     CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale = 1);
-    virtual ~CStage();
+    ~CStage();
 
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;

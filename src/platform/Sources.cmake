@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_platform PRIVATE
   platform/BitmapResource.cpp
   platform/CursorList.h
   platform/DataFiles.cpp
@@ -8,4 +8,6 @@ target_sources(zorbelo_core PRIVATE
   platform/StatusBar.cpp
   platform/Translate.cpp
   platform/Translate.h
+  platform/Translations.cpp
+  platform/Translations.h
 )

@@ -22,7 +22,7 @@ public:
 
     int Report(const CBooth& booth, int nValue) override
     {
-        if (g_pGameState == nullptr || g_pGameState->GetGame() != booth.GetType())
+        if (g_pGameState->GetGame() != booth.GetType())
             return 1;
         return g_pGameState->ReportHit(nValue, m_nTurn);
     }
@@ -30,7 +30,7 @@ public:
     void PlayHitSound(const CBooth& booth) override
     {
         const BoothInfo* pInfo = FindBoothInfo(booth.GetType());
-        if (g_pSoundBank != nullptr && pInfo != nullptr)
+        if (pInfo != nullptr)
             g_pSoundBank->Play(pInfo->nHitSound);
     }
 
@@ -56,16 +56,13 @@ public:
 
 void MarkClientDirty()
 {
-    if (g_pDirtyRect != nullptr && g_pScreenSize != nullptr)
-        *g_pDirtyRect = Rect{0, 0, g_pScreenSize->width, g_pScreenSize->height};
+    *g_pDirtyRect = Rect{0, 0, g_pScreenSize->width, g_pScreenSize->height};
 }
 
 }  // namespace
 
 bool FrameTick()
 {
-    if (g_pBoothList == nullptr)
-        return false;
     bool bTurnEnded = false;
     CShotWalk walk;
     CBooth* p = g_pBoothList->GetFirst();
@@ -81,7 +78,7 @@ bool FrameTick()
         delete p;
         // Evaluate and end: outside practice every landing asks for the verdict; a decided turn
         // ends at once and the walk starts over from the head.
-        if (g_pGameState != nullptr && g_pGameState->GetMode() != ModePractice) {
+        if (g_pGameState->GetMode() != ModePractice) {
             const int nVerdict = g_pGameState->Evaluate();
             if (nVerdict == ModeLost || nVerdict == ModeWon) {
                 g_pGameState->EndTurn();

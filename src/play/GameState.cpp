@@ -5,18 +5,24 @@
 #include "booths/BoothTypes.h"
 #include "booths/PrizeShow.h"
 #include "booths/Shot.h"
+#include "booths/Sounds.h"
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "platform/Translate.h"
 #include "platform/StatusBar.h"
-#include "play/Player.h"
 #include "play/Board.h"
 #include "play/CounterPanes.h"
+#include "play/Goals.h"
+#include "play/Player.h"
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
+
+#include <QCoreApplication>
+#include <QString>
 
 #include <array>
 
@@ -24,10 +30,20 @@ CGameState* g_pGameState = nullptr;
 
 namespace {
 
-constexpr unsigned kBoardSpriteFlags = 20;
-constexpr unsigned kFirstPrizeBitmap = 209;
+constexpr const char* kGameOverGoal = QT_TRANSLATE_NOOP("CGameState", "Play Again To Win Me!");
+
+std::string Tr(const char* pszText)
+{
+    return Translate("CGameState", pszText);
+}
+
+// A translated title with a name in it, wherever the translation puts the name.
+std::string WithName(const char* pszText, const std::string& strName)
+{
+    return QCoreApplication::translate("CGameState", pszText).arg(QString::fromStdString(strName)).toStdString();
+}
+
 constexpr int kBoardMargin = 5;
-constexpr int kStartTurnSound = 11;
 
 constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameState", "Right button to start, left to shoot.");
 constexpr const char* kMessageGameOver = QT_TRANSLATE_NOOP("CGameState", "Try again.");
@@ -38,10 +54,10 @@ enum class Rule {
     Hits,            // a hit +1, a miss (0) nothing
     HitsMissLoses,   // a hit +1, a miss loses (the report still answers 1)
     HitsMissLoses0,  // a hit +1, a miss loses and answers 0
-    SameOrLose,      // misses nothing; the first hit is kept, it again +1, another loses (answers 0)
-    SameFlag,        // a miss before the first hit nothing; the first hit is kept, it again +1,
-                     // another or a miss loses (answers 1)
-    AddValue,        // the value itself is added (clowns knocked down by one shot)
+    SameOrLose,  // misses nothing; the first hit is kept, it again +1, another loses (answers 0)
+    SameFlag,    // a miss before the first hit nothing; the first hit is kept, it again +1,
+                 // another or a miss loses (answers 1)
+    AddValue,    // the value itself is added (clowns knocked down by one shot)
 };
 
 struct GameRules {
@@ -90,12 +106,12 @@ CGameState::CGameState() = default;
 CGameState::~CGameState()
 {
     if (m_bBoardShown)
-        HideBoard(0);
+        HideBoard(false);
 }
 
 CPlayer* CGameState::GetCurrentPlayer() const
 {
-    if (m_pPlayer != nullptr || g_pPlayerList == nullptr)
+    if (m_pPlayer != nullptr)
         return m_pPlayer;
     return g_pPlayerList->GetFirst();
 }
@@ -204,8 +220,6 @@ int CGameState::ReportHit(int nValue, unsigned nShotTurn)
 int CGameState::PaidShotsInFlight() const
 {
     int nCount = 0;
-    if (g_pBoothList == nullptr)
-        return nCount;
     // ForEach, not GetFirst/GetNext: the frame tick's walk is under way and owns the cursor.
     g_pBoothList->ForEach([&](const CBooth* pBooth) {
         if (pBooth->GetType() != BOOTH_SHOT)
@@ -233,7 +247,8 @@ int CGameState::Evaluate()
     // Only a turn in play gets a verdict; a lost turn stays lost.
     if (m_nMode != ModePlaying)
         return m_nMode;
-    // Shots of this turn still flying are shots not yet spent: the turn is not over before they land.
+    // Shots of this turn still flying are shots not yet spent: the turn is not over before they
+    // land.
     const int nShotsLeft = m_nAmmo + PaidShotsInFlight();
     if (nShotsLeft < 1)
         m_nMode = ModeLost;
@@ -256,10 +271,9 @@ void CGameState::StartTurn()
     StopPrizeShows();
     ++m_nTurn;
     m_nMode = ModePlaying;
-    HideBoard(0);
+    HideBoard(false);
     SetMessage(m_strGoal);
-    if (g_pSoundBank != nullptr)
-        g_pSoundBank->Play(kStartTurnSound);
+    g_pSoundBank->Play(SOUND_COCK);
     WriteCounterPanes();
 }
 
@@ -279,7 +293,7 @@ void CGameState::EndTurn()
             player.SetGameSkill(m_nGame, nEntry - 1);
         --player.m_nTickets;
     }
-    if (g_pPlayerList != nullptr && g_pPlayerList->NextWithTickets(m_pPlayer) != nullptr)
+    if (g_pPlayerList->NextWithTickets(m_pPlayer) != nullptr)
         NextTurn(0);
     else
         GameOver();
@@ -287,8 +301,6 @@ void CGameState::EndTurn()
 
 void CGameState::NextTurn(int nTickets)
 {
-    if (g_pPlayerList == nullptr)
-        return;
     if (nTickets != 0) {
         NewGame(nTickets);
         m_pPlayer = g_pPlayerList->NextWithTickets(nullptr);
@@ -308,7 +320,7 @@ void CGameState::NextTurn(int nTickets)
     if (g_pStage != nullptr && g_pStage->GetGun() != nullptr)
         g_pStage->GetGun()->SetStockBitmap(m_pPlayer->GetMarkerBitmap());
     ComposeBoard();
-    ShowBoard(0);
+    ShowBoard(false);
     m_nMode = ModeReady;
     // A new game's first board comes with its counters: the player's tickets, no score yet.
     if (nTickets != 0)
@@ -317,8 +329,6 @@ void CGameState::NextTurn(int nTickets)
 
 void CGameState::NewGame(int nTickets)
 {
-    if (g_pPlayerList == nullptr)
-        return;
     auto reset = [nTickets](CPlayer& player) {
         player.m_nScore = 0;
         player.m_nPrizeIndex = 0;
@@ -349,7 +359,7 @@ void CGameState::GameOver()
     // The counters show the end of the game, not the turn before it.
     WriteCounterPanes();
     ComposeBoard();
-    ShowBoard(0);
+    ShowBoard(false);
     m_nMode = ModePractice;
     SetMessage(Translate("CGameState", kMessageGameOver));
 }
@@ -358,14 +368,15 @@ void CGameState::CreateBoardSprites()
 {
     if (m_pPrizeSprite && m_pBoardSprite)
         return;
-    m_pPrizeSprite = std::make_unique<CSprite>(kFirstPrizeBitmap, kBoardSpriteFlags, 0, 0);
-    m_pBoardSprite = std::make_unique<CSprite>(kBoardBitmap, kBoardSpriteFlags, 0, 0);
+    m_pPrizeSprite =
+        std::make_unique<CSprite>(CPlayer::kFirstPrizeBitmap, kGallerySpriteFlags, 0, 0);
+    m_pBoardSprite = std::make_unique<CSprite>(kBitmapBoard, kGallerySpriteFlags, 0, 0);
 }
 
 void CGameState::PlaceBoard()
 {
-    const int nWidth = g_pScreenSize != nullptr ? g_pScreenSize->width : 0;
-    const int nHeight = g_pScreenSize != nullptr ? g_pScreenSize->height : 0;
+    const int nWidth = g_pScreenSize->width;
+    const int nHeight = g_pScreenSize->height;
     CSprite& prize = *m_pPrizeSprite;
     CSprite& board = *m_pBoardSprite;
     prize.Invalidate();
@@ -385,46 +396,40 @@ void CGameState::LayoutBoard()
     PlaceBoard();
 }
 
-void CGameState::ShowBoard(int bResuming)
+void CGameState::ShowBoard(bool bResuming)
 {
     CreateBoardSprites();
     if (bResuming)
-        PausePrizeShows(0);
+        PausePrizeShows(false);
     if (m_bBoardShown)
-        HideBoard(0);
-    if (g_pSpriteList != nullptr) {
-        g_pSpriteList->AddSprite(m_pBoardSprite.get());
-        g_pSpriteList->AddSprite(m_pPrizeSprite.get());
-    }
+        HideBoard(false);
+    g_pSpriteList->AddSprite(m_pBoardSprite.get());
+    g_pSpriteList->AddSprite(m_pPrizeSprite.get());
     if (CPlayer* pPlayer = GetCurrentPlayer())
         m_pPrizeSprite->SetBitmap(pPlayer->GetPrizeBitmap());
     PlaceBoard();
-    m_bBoardShown = 1;
+    m_bBoardShown = true;
     if (!bResuming)
         SetMessage(Translate("CGameState", kMessageReady));
 }
 
-void CGameState::HideBoard(int bPausing)
+void CGameState::HideBoard(bool bPausing)
 {
     if (m_pBoardSprite && m_pPrizeSprite) {
-        if (g_pSpriteList != nullptr) {
-            g_pSpriteList->RemoveSprite(m_pBoardSprite.get());
-            g_pSpriteList->RemoveSprite(m_pPrizeSprite.get());
-        }
+        g_pSpriteList->RemoveSprite(m_pBoardSprite.get());
+        g_pSpriteList->RemoveSprite(m_pPrizeSprite.get());
         m_pBoardSprite->Invalidate();
         m_pPrizeSprite->Invalidate();
     }
-    m_bBoardShown = 0;
+    m_bBoardShown = false;
     if (bPausing)
-        PausePrizeShows(1);
+        PausePrizeShows(true);
     else
         StopPrizeShows();
 }
 
-void CGameState::PausePrizeShows(int bPause)
+void CGameState::PausePrizeShows(bool bPause)
 {
-    if (g_pPlayerList == nullptr)
-        return;
     for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
         if (p->GetPrizeShow()->IsRunning())
             p->GetPrizeShow()->Pause(bPause);
@@ -433,10 +438,73 @@ void CGameState::PausePrizeShows(int bPause)
 
 void CGameState::StopPrizeShows()
 {
-    if (g_pPlayerList == nullptr)
-        return;
     for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
         if (p->GetPrizeShow()->IsRunning())
             p->GetPrizeShow()->Stop();
     }
+}
+
+void CGameState::ComposeBoard()
+{
+    if (m_pPlayer == nullptr)
+        return;
+    CreateBoardSprites();
+    CPlayer& player = *m_pPlayer;
+    // The result line speaks of the player the last board was composed for.
+    CPlayer* pLast = m_pLastPlayer != nullptr ? m_pLastPlayer : m_pPlayer;
+
+    BoardLines lines;
+    if (m_nMode == ModeLost) {
+        lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
+        m_strBoardTitle = player.m_nTickets != 0 ? Tr(QT_TRANSLATE_NOOP("CGameState", "You Lose!"))
+                                                  : Tr(QT_TRANSLATE_NOOP("CGameState", "Game Over!"));
+        lines.strTitle = m_strBoardTitle;
+        if (pLast != m_pPlayer) {
+            m_strBoardTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Loses!"), pLast->GetName());
+            lines.strTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Loses!"), IsolatedName(pLast->GetName()));
+        }
+        if (pLast->m_nTickets == 0) {
+            lines.strBottom =
+                std::to_string(pLast->m_nPrizesWon) + " / " + std::to_string(pLast->m_nScore);
+            // The loser's won prizes come up and bounce over the gallery (before the goal is
+            // drawn: both take random numbers).
+            pLast->GetPrizeShow()->Start();
+        }
+    } else if (m_nMode == ModeWon) {
+        lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
+        m_strBoardTitle = Tr(QT_TRANSLATE_NOOP("CGameState", "You WIN!"));
+        lines.strTitle = m_strBoardTitle;
+        if (pLast != m_pPlayer) {
+            m_strBoardTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Wins!"), pLast->GetName());
+            lines.strTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Wins!"), IsolatedName(pLast->GetName()));
+        }
+    } else {
+        lines.nTitleColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
+        m_strBoardTitle = Tr(QT_TRANSLATE_NOOP("CGameState", "Welcome"));
+        lines.strTitle = m_strBoardTitle;
+        lines.strBottom = Tr(QT_TRANSLATE_NOOP("CGameState", "Prizes / Score"));
+    }
+    m_pLastPlayer = m_pPlayer;
+
+    std::string strGoal;
+    lines.nBodyColour = lines.nTitleColour;
+    if (player.m_nTickets != 0) {
+        Goal goal = DrawGoal(m_nGame, player.GetGameSkill(m_nGame));
+        if (goal.bVariantDrawn)
+            player.SetGoalVariant(goal.bVariant);
+        m_nGoal = goal.nGoal;
+        m_nAmmo = goal.nAmmo;
+        strGoal = std::move(goal.strText);
+        lines.nBodyColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
+    } else {
+        strGoal = Tr(kGameOverGoal);
+    }
+    // With no name to show (or at game over) the goal still stands on the second line.
+    const bool bNamed = !player.GetName().empty() && player.m_nTickets != 0;
+    m_strBoardBody = (bNamed ? player.GetName() : std::string()) + "\n" + strGoal;
+    lines.strBody = (bNamed ? IsolatedName(player.GetName()) : std::string()) + "\n" + strGoal;
+    m_strGoal = strGoal;
+    m_strBoardBottom = lines.strBottom;
+
+    ComposeBoardPicture(*m_pBoardSprite, lines);
 }

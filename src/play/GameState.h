@@ -22,12 +22,12 @@ enum GameMode : int {
 class CGameState {
 public:
     CGameState();
-    virtual ~CGameState();
+    ~CGameState();
 
     CGameState(const CGameState&) = delete;
     CGameState& operator=(const CGameState&) = delete;
 
-    int IsBoardShown() const { return m_bBoardShown; }
+    bool IsBoardShown() const { return m_bBoardShown; }
     int GetMode() const { return m_nMode; }
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetGame() const { return m_nGame; }
@@ -64,10 +64,10 @@ public:
     void GameOver();
 
     // The board sprites. Resuming/pausing is for the gallery rebuild; it keeps the prize shows.
-    void ShowBoard(int bResuming);
-    void HideBoard(int bPausing);
+    void ShowBoard(bool bResuming);
+    void HideBoard(bool bPausing);
     void LayoutBoard();
-    void PausePrizeShows(int bPause);
+    void PausePrizeShows(bool bPause);
     void StopPrizeShows();
 
     // Writes the result of the last turn and the next goal on the board, and draws that goal.
@@ -103,7 +103,7 @@ private:
     int m_nAmmo = 0;
     int m_nGoal = 0;
     int m_nHits = 0;
-    int m_bBoardShown = 0;
+    bool m_bBoardShown = false;
     CPlayer* m_pLastPlayer = nullptr;
     std::string m_strGoal;
     std::unique_ptr<CSprite> m_pPrizeSprite;

@@ -8,7 +8,7 @@ struct Goal {
     int nAmmo = 0;          // shots given
     std::string strText;    // as the board shows it
     bool bVariantDrawn = false;  // a Trick Shot Artist variant was drawn for this goal
-    int bVariant = 0;            // the variant drawn (meaningful only when bVariantDrawn)
+    bool bVariant = false;           // the variant drawn (meaningful only when bVariantDrawn)
 };
 
 // Draws the goal of a game (booth type 2 to 9) for a skill entry (0 to 3; any other value counts

@@ -13,7 +13,7 @@ CPlayer::CPlayer(int nMarkerBitmap)
 // The show takes itself out of the booth list and its pictures out of the sprite list.
 CPlayer::~CPlayer() = default;
 
-int CPlayer::*CPlayer::GameFlag(int nGame)
+bool CPlayer::*CPlayer::GameFlag(int nGame)
 {
     switch (nGame) {
     case BOOTH_BALLOONS: return &CPlayer::m_bBallonFestival;
@@ -30,13 +30,13 @@ int CPlayer::*CPlayer::GameFlag(int nGame)
 
 bool CPlayer::IsGameInPlay(int nGame) const
 {
-    int CPlayer::*pFlag = GameFlag(nGame);
-    return pFlag != nullptr && this->*pFlag != 0;
+    bool CPlayer::*pFlag = GameFlag(nGame);
+    return pFlag != nullptr && this->*pFlag;
 }
 
-void CPlayer::SetGameInPlay(int nGame, int b)
+void CPlayer::SetGameInPlay(int nGame, bool b)
 {
-    if (int CPlayer::*pFlag = GameFlag(nGame))
+    if (bool CPlayer::*pFlag = GameFlag(nGame))
         this->*pFlag = b;
 }
 

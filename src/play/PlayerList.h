@@ -9,7 +9,7 @@ class CPlayerList : private CCursorList<CPlayer> {
 public:
     CPlayerList() = default;
     // Deletes every player (each deletes its prize show).
-    virtual ~CPlayerList();
+    ~CPlayerList();
 
     // Appends and takes ownership; 0 (and the player not in the list) when memory runs out.
     int Add(CPlayer* pPlayer);

@@ -1,6 +1,7 @@
 // The sound table and the sound switch, over the platform's sound output.
 #include "play/SoundBank.h"
 
+#include "booths/Sounds.h"
 #include "platform/DataFiles.h"
 #include "platform/SoundOutput.h"
 
@@ -11,21 +12,21 @@ CSoundBank* g_pSoundBank = nullptr;
 
 namespace {
 
-// By index; null where the game has no sound.
-constexpr std::array<const char*, 12> kSoundFiles{{
-    "SDuck.wav",     // 0 Duck Pond hit
-    "SBall.wav",     // 1 Bouncing Balls, once per ball hit
-    "SRace.wav",     // 2 The Great Race hit
-    "SLight.wav",    // 3 Red Light Green Light hit
-    "SSpinner.wav",  // 4 Flags Of The World hit
-    "SClown.wav",    // 5 Clowning Around hit
-    "SRocket.wav",   // 6 Rocket To The Stars hit
-    "SBallon.wav",   // 7 Ballon Festival, once per balloon popped
-    nullptr,         // 8
-    "SShoot.wav",    // 9 every shot fired
-    nullptr,         // 10
-    "SCock.wav",     // 11 the gun is cocked
-}};
+// By id; null where the game has no sound.
+constexpr std::array<const char*, SOUND_COCK + 1> kSoundFiles = [] {
+    std::array<const char*, SOUND_COCK + 1> files{};
+    files[SOUND_DUCK] = "SDuck.wav";
+    files[SOUND_BALL] = "SBall.wav";  // once per ball hit
+    files[SOUND_RACE] = "SRace.wav";
+    files[SOUND_LIGHT] = "SLight.wav";
+    files[SOUND_SPINNER] = "SSpinner.wav";
+    files[SOUND_CLOWN] = "SClown.wav";
+    files[SOUND_ROCKET] = "SRocket.wav";
+    files[SOUND_BALLOON] = "SBallon.wav";  // once per balloon popped
+    files[SOUND_SHOOT] = "SShoot.wav";     // every shot fired
+    files[SOUND_COCK] = "SCock.wav";       // the gun is cocked
+    return files;
+}();
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 class CSoundBank {
 public:
     explicit CSoundBank(bool bEnabled);
-    virtual ~CSoundBank() = default;
+    ~CSoundBank() = default;
 
-    // Starts the sound of this index, cutting off the one playing; returns at once.
-    // Indexes without a sound (8, 10, above 11, negative) and sound off play nothing.
+    // Starts the sound of this id (a SoundId), cutting off the one playing; returns at once.
+    // Other numbers and sound off play nothing.
     void Play(int nIndex);
     bool IsEnabled() const { return m_bEnabled; }
     void Enable(bool bEnabled) { m_bEnabled = bEnabled; }

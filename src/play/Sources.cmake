@@ -1,4 +1,4 @@
-target_sources(zorbelo_core PRIVATE
+target_sources(zorbelo_game PRIVATE
   play/BestScores.cpp
   play/Board.cpp
   play/CounterPanes.cpp

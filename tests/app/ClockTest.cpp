@@ -69,7 +69,7 @@ protected:
         ann.SetDecreaseSkill(0);
         for (int n = kFirstGame; n <= kLastGame; ++n)
             ann.SetGameInPlay(n, n == nGame);
-        Command(32795);
+        Command(ID_BUY_ONE_TICKET);
         ASSERT_EQ(g_pGameState->GetGame(), nGame);
         View().OnRButtonDown();
         ASSERT_EQ(g_pGameState->GetMode(), ModePlaying);
@@ -201,7 +201,7 @@ TEST_F(ClockTest, NothingMovesWhileTheWindowIsInactive)
 
 TEST_F(ClockTest, NoTickRunsWhileADialogIsOpen)
 {
-    for (const int nCommand : {32798, 32805}) {  // Game Settings, About
+    for (const int nCommand : {ID_GAME_SETTINGS, ID_ABOUT}) {
         SCOPED_TRACE(nCommand);
         const std::uint64_t nTicks = View().GetTicksRun();
         std::vector<std::pair<Rect, unsigned>> before, during;
@@ -230,7 +230,7 @@ TEST_F(ClockTest, NoTickRunsWhileADialogIsOpen)
 TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
 {
     CGameDoc doc(7);
-    CMainFrame frame;
+    CMainFrame frame(doc);
     std::int64_t nNowMs = 0;
     frame.GetView()->SetTimeSource([&] { return nNowMs; });
     frame.resize(800, 600);
@@ -253,7 +253,7 @@ TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
 TEST(SplashResize, ASizeChangeWhileTheSplashIsOpenRebuildsTheGalleryWhenItCloses)
 {
     CGameDoc doc(7);
-    CMainFrame frame;
+    CMainFrame frame(doc);
     std::int64_t nNowMs = 0;
     frame.GetView()->SetTimeSource([&] { return nNowMs; });
     frame.resize(800, 600);

@@ -1,6 +1,7 @@
 // The window as a desktop program: keys beside their menu items, pause by key and by losing the
 // focus, full screen, and the best scores of finished games.
 #include "app/GameSettings.h"
+#include "app/MenuCommands.h"
 #include "app/ShellFixture.h"
 #include "booths/BoothList.h"
 #include "booths/DuckPondBooth.h"
@@ -62,7 +63,7 @@ protected:
         g_pPlayerList->GetFirst()->SetName("Ann");
         if (bTwo)
             g_pPlayerList->GetNext()->SetName("Bob");
-        Command(32795);
+        Command(ID_BUY_ONE_TICKET);
         View().OnRButtonDown();
     }
 
@@ -94,20 +95,20 @@ TEST_F(DesktopTest, EachKeyIsShownBesideItsItemAndDoesItsCommand)
     };
     const bool bSound = g_pSoundBank->IsEnabled();
     const Case cases[] = {
-        {32802, QKeySequence(Qt::Key_M), Qt::Key_M, Qt::NoModifier,
+        {ID_SOUND, QKeySequence(Qt::Key_M), Qt::Key_M, Qt::NoModifier,
          [&] { return g_pSoundBank->IsEnabled() != bSound; }},
-        {32812, QKeySequence(Qt::Key_P), Qt::Key_P, Qt::NoModifier, [&] { return View().IsPausedByPlayer(); }},
-        {32812, QKeySequence(Qt::Key_P), Qt::Key_Pause, Qt::NoModifier, [&] { return !View().IsPausedByPlayer(); }},
-        {32811, QKeySequence(Qt::Key_F11), Qt::Key_F11, Qt::NoModifier, [&] { return m_pFrame->isFullScreen(); }},
-        {32811, QKeySequence(Qt::Key_F11), Qt::Key_F11, Qt::NoModifier, [&] { return !m_pFrame->isFullScreen(); }},
-        {32803, QKeySequence(Qt::Key_F1), Qt::Key_F1, Qt::NoModifier, [] {
+        {ID_PAUSE, QKeySequence(Qt::Key_P), Qt::Key_P, Qt::NoModifier, [&] { return View().IsPausedByPlayer(); }},
+        {ID_PAUSE, QKeySequence(Qt::Key_P), Qt::Key_Pause, Qt::NoModifier, [&] { return !View().IsPausedByPlayer(); }},
+        {ID_FULL_SCREEN, QKeySequence(Qt::Key_F11), Qt::Key_F11, Qt::NoModifier, [&] { return m_pFrame->isFullScreen(); }},
+        {ID_FULL_SCREEN, QKeySequence(Qt::Key_F11), Qt::Key_F11, Qt::NoModifier, [&] { return !m_pFrame->isFullScreen(); }},
+        {ID_HELP_CONTENTS, QKeySequence(Qt::Key_F1), Qt::Key_F1, Qt::NoModifier, [] {
              for (QWidget* w : QApplication::topLevelWidgets()) {
                  if (dynamic_cast<CHelpViewer*>(w) != nullptr && w->isVisible())
                      return true;
              }
              return false;
          }},
-        {57665, QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::Key_Q, Qt::ControlModifier,
+        {ID_APP_EXIT, QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::Key_Q, Qt::ControlModifier,
          [&] { return !m_pFrame->isVisible(); }},
     };
     for (const Case& c : cases) {
@@ -120,7 +121,7 @@ TEST_F(DesktopTest, EachKeyIsShownBesideItsItemAndDoesItsCommand)
         QTest::keyClick(m_pFrame.get(), c.nKey, c.modifiers);
         EXPECT_TRUE(c.done());
     }
-    EXPECT_EQ(m_pFrame->FindAction(57665)->text().toStdString(), "&Exit") << "the item keeps its text";
+    EXPECT_EQ(m_pFrame->FindAction(ID_APP_EXIT)->text().toStdString(), "&Exit") << "the item keeps its text";
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (dynamic_cast<CHelpViewer*>(w) != nullptr)
             w->close();
@@ -135,7 +136,7 @@ TEST_F(DesktopTest, PauseStandsTheGalleryStillTakesNoShotAndResumeBringsBackTheM
     ASSERT_EQ(strGoal, g_pGameState->GetGoalText());
     const int nAmmo = g_pGameState->GetAmmo();
 
-    Command(32812);  // Pause
+    Command(ID_PAUSE);  // Pause
     EXPECT_TRUE(View().IsPaused());
     EXPECT_TRUE(m_pFrame->GetPauseAction()->isChecked());
     EXPECT_FALSE(View().IsTimerRunning());
@@ -153,7 +154,7 @@ TEST_F(DesktopTest, PauseStandsTheGalleryStillTakesNoShotAndResumeBringsBackTheM
     View().OnActivateView(true);
     EXPECT_FALSE(View().IsTimerRunning());
 
-    Command(32812);  // Resume
+    Command(ID_PAUSE);  // Resume
     EXPECT_FALSE(View().IsPaused());
     EXPECT_FALSE(m_pFrame->GetPauseAction()->isChecked());
     EXPECT_TRUE(View().IsTimerRunning());
@@ -167,12 +168,12 @@ TEST_F(DesktopTest, PauseStandsTheGalleryStillTakesNoShotAndResumeBringsBackTheM
 TEST_F(DesktopTest, WhatTheGameWritesWhilePausedIsShownOnResume)
 {
     Activate();
-    Command(32812);
-    Command(32795);  // a new game bought while paused
+    Command(ID_PAUSE);
+    Command(ID_BUY_ONE_TICKET);  // a new game bought while paused
     EXPECT_EQ(m_pFrame->GetMessage(), "Paused");
     View().OnRButtonDown();
     EXPECT_EQ(g_pGameState->GetMode(), ModeReady) << "no turn starts while paused";
-    Command(32812);
+    Command(ID_PAUSE);
     EXPECT_EQ(m_pFrame->GetMessage(), "Right button to start, left to shoot.");
 }
 
@@ -203,7 +204,7 @@ TEST_F(DesktopTest, ADialogOfTheGamesOwnStopsTheTimerWithoutPausing)
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();
     });
-    Command(32813);  // Best Scores
+    Command(ID_BEST_SCORES);  // Best Scores
     EXPECT_FALSE(bPausedWhileOpen);
     EXPECT_FALSE(bTimerWhileOpen);
     EXPECT_TRUE(View().IsTimerRunning());
@@ -212,14 +213,14 @@ TEST_F(DesktopTest, ADialogOfTheGamesOwnStopsTheTimerWithoutPausing)
 
 TEST_F(DesktopTest, TheFullScreenItemIsCheckedExactlyWhileTheWindowFillsTheScreen)
 {
-    Command(32811);
+    Command(ID_FULL_SCREEN);
     EXPECT_TRUE(m_pFrame->isFullScreen());
     EXPECT_TRUE(m_pFrame->GetFullScreenAction()->isChecked());
     m_pFrame->showNormal();  // left by the window manager's own means
     EXPECT_FALSE(m_pFrame->GetFullScreenAction()->isChecked());
-    Command(32811);
+    Command(ID_FULL_SCREEN);
     EXPECT_TRUE(m_pFrame->isFullScreen());
-    Command(32811);
+    Command(ID_FULL_SCREEN);
     EXPECT_FALSE(m_pFrame->isFullScreen());
     EXPECT_FALSE(m_pFrame->GetFullScreenAction()->isChecked());
 }
@@ -279,7 +280,7 @@ TEST_F(DesktopTest, AtGameOverEveryPlayersResultIsListedAndANewBestScoreIsAnnoun
         bChecked = true;
         pDlg->close();
     });
-    Command(32813);
+    Command(ID_BEST_SCORES);
     EXPECT_TRUE(bChecked);
 
     // A second game with lower scores makes no new best and says nothing of it.

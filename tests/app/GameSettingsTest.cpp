@@ -2,6 +2,8 @@
 // missing, broken, unreadable or unwritable file gives the defaults and no half-read player.
 #include "app/GameApp.h"
 #include "app/GameSettings.h"
+#include "app/MenuCommands.h"
+#include "platform/BitmapIds.h"
 #include "app/GameView.h"
 #include "app/MainFrame.h"
 #include "booths/BoothTypes.h"
@@ -11,6 +13,7 @@
 #include "play/SoundBank.h"
 #include "dialogs/SettingsDlg.h"
 #include "ShellFixture.h"
+#include "support/TestWorld.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,11 +32,12 @@
 
 namespace {
 
-// Four players as the document makes them, outside any world.
+// Four players as the document makes them, in a world of their own.
 struct Players {
+    TestWorld world;
     Players()
     {
-        for (int nMarker : {204, 206, 207, 208}) {
+        for (unsigned nMarker : {kBitmapMarkerGreen, kBitmapMarkerRed, kBitmapMarkerBlue, kBitmapMarkerYellow}) {
             auto* p = new CPlayer(nMarker);
             m_p.push_back(p);
             list.Add(p);
@@ -46,7 +50,7 @@ struct Players {
 
 void ExpectDefaults(CPlayer& p)
 {
-    const CPlayer fresh(204);
+    const CPlayer fresh(kBitmapMarkerGreen);
     EXPECT_EQ(p.GetName(), "");
     EXPECT_EQ(p.GetSkillLevel(), fresh.GetSkillLevel());
     EXPECT_EQ(p.GetAmmunition(), fresh.GetAmmunition());
@@ -322,6 +326,7 @@ class ProgramSettingsTest : public ::testing::Test {
 protected:
     ProgramSettingsTest()
     {
+        CGameApp::SetUpIdentity();
         m_strOldPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     }
@@ -351,10 +356,10 @@ TEST_F(ProgramSettingsTest, ANamedPlayerTheSoundTheSightAndTheWindowComeBackAtTh
             pDlg->NameBox()->setText(QStringLiteral("Ann"));
             pDlg->close();
         });
-        frame.FindAction(32798)->trigger();  // Game Settings
-        frame.FindAction(32802)->trigger();  // Sound off
+        frame.FindAction(ID_GAME_SETTINGS)->trigger();  // Game Settings
+        frame.FindAction(ID_SOUND)->trigger();  // Sound off
         ASSERT_TRUE(frame.GetView()->IsSightShown());
-        frame.FindAction(32806)->trigger();  // Show Sight off
+        frame.FindAction(ID_SHOW_SIGHT)->trigger();  // Show Sight off
         // A size of the player's own, above the least the frame allows.
         size = frame.minimumSize().expandedTo(QSize(640, 480)) + QSize(37, 23);
         frame.resize(size);
@@ -386,7 +391,7 @@ TEST_F(ProgramSettingsTest, ABrokenSettingsFileStillGivesAWorkingGame)
     EXPECT_TRUE(g_pSoundBank->IsEnabled());
     // A game can be played: Ann named, a ticket bought, her turn started.
     g_pPlayerList->GetFirst()->SetName("Ann");
-    game.GetMainFrame()->FindAction(32795)->trigger();
+    game.GetMainFrame()->FindAction(ID_BUY_ONE_TICKET)->trigger();
     EXPECT_EQ(g_pGameState->GetMode(), ModeReady);
     game.GetMainFrame()->GetView()->OnRButtonDown();
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);
@@ -394,6 +399,7 @@ TEST_F(ProgramSettingsTest, ABrokenSettingsFileStillGivesAWorkingGame)
 
 TEST(ProgramIdentityTest, TheProgramIsKnownByItsDesktopIdAndTheNamesOfItsSettings)
 {
+    CGameApp::SetUpIdentity();
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(CGameApp::kDesktopId));
     EXPECT_EQ(QCoreApplication::organizationName(), "Zorbelo");
     EXPECT_EQ(QCoreApplication::applicationName(), "Zorbelo");

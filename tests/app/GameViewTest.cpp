@@ -11,6 +11,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/Stage.h"
 #include "graphics/StageLayout.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/CounterPanes.h"
 #include "play/GameState.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -142,7 +144,7 @@ TEST_F(ShellTest, TheFirstMoveOfAFreshGunPutsTheMuzzleOnTheMouseAndACorkFliesFro
         if (p->GetType() == BOOTH_SHOT)
             pShot = static_cast<CShot*>(p);
     });
-    EXPECT_EQ(pShot->GetSprite()->GetBitmapId(), 141u);
+    EXPECT_EQ(pShot->GetSprite()->GetBitmapId(), kBitmapCork);
     EXPECT_EQ(pShot->GetRect().left, 296);
     EXPECT_EQ(pShot->GetRect().top, 196);
     pShot->Animate();
@@ -152,14 +154,14 @@ TEST_F(ShellTest, TheFirstMoveOfAFreshGunPutsTheMuzzleOnTheMouseAndACorkFliesFro
 
 TEST_F(ShellTest, PracticeBBsStartTwoPixelsFromTheMuzzleAndCountNothing)
 {
-    Command(32801);
+    Command(ID_PRACTICE_BBS);
     EXPECT_EQ(m_pFrame->GetMessage(), "Practice");
     View().OnMouseMove(300, 200);
     View().OnLButtonDown();
     ASSERT_EQ(CountShots(), 1);
     g_pBoothList->ForEach([&](CBooth* p) {
         if (p->GetType() == BOOTH_SHOT) {
-            EXPECT_EQ(static_cast<CShot*>(p)->GetSprite()->GetBitmapId(), 143u);
+            EXPECT_EQ(static_cast<CShot*>(p)->GetSprite()->GetBitmapId(), kBitmapBB);
             EXPECT_EQ(static_cast<CShot*>(p)->GetRect().left, 298);
         }
     });
@@ -171,7 +173,7 @@ TEST_F(ShellTest, PracticeBBsStartTwoPixelsFromTheMuzzleAndCountNothing)
 
 TEST_F(ShellTest, BuyingTicketsStartsAGameThatWaitsForTheRightButton)
 {
-    Command(32797);  // Buy Ten Tickets, nobody named: the first player plays
+    Command(ID_BUY_TEN_TICKETS);  // Buy Ten Tickets, nobody named: the first player plays
     EXPECT_EQ(g_pGameState->GetMode(), ModeReady);
     EXPECT_TRUE(g_pGameState->IsBoardShown());
     EXPECT_EQ(g_pPlayerList->GetFirst()->m_nTickets, 10);
@@ -196,7 +198,7 @@ TEST_F(ShellTest, BuyingTicketsStartsAGameThatWaitsForTheRightButton)
 TEST_F(ShellTest, MissingEveryShotOfTheOnlyTicketEndsTheGameOnTheBoard)
 {
     g_pPlayerList->GetFirst()->SetName("Ann");
-    Command(32795);  // one ticket
+    Command(ID_BUY_ONE_TICKET);  // one ticket
     View().OnRButtonDown();
     ASSERT_EQ(g_pGameState->GetMode(), ModePlaying);
     AimAway();
@@ -292,18 +294,18 @@ TEST_F(ShellTest, AWindowOfAnySizeGetsAStageOfAtMost8192SquareAndBlackBeyondIt)
 
 TEST_F(ShellTest, PracticeDuringAGameTakesThePlayersMarkerOffTheGun)
 {
-    Command(32796);
-    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), 204);
-    Command(32800);
+    Command(ID_BUY_FIVE_TICKETS);
+    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), kBitmapMarkerGreen);
+    Command(ID_PRACTICE_CORKS);
     EXPECT_EQ(g_pGameState->GetMode(), ModePractice);
     EXPECT_FALSE(g_pGameState->IsBoardShown());
-    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), 205);
+    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), kBitmapGunStockPractice);
     EXPECT_EQ(m_pFrame->GetMessage(), "Practice");
 }
 
 TEST_F(ShellTest, AResizeDuringAGameKeepsTheTurnAndRebuildsTheGallery)
 {
-    Command(32796);
+    Command(ID_BUY_FIVE_TICKETS);
     View().OnRButtonDown();
     AimAway();
     View().OnLButtonDown();
@@ -324,7 +326,7 @@ TEST_F(ShellTest, AResizeDuringAGameKeepsTheTurnAndRebuildsTheGallery)
 
 TEST_F(ShellTest, AResizeWhileTheBoardIsShownKeepsItShown)
 {
-    Command(32795);
+    Command(ID_BUY_ONE_TICKET);
     m_pFrame->resize(700, 560);
     QApplication::processEvents();
     EXPECT_TRUE(g_pGameState->IsBoardShown());
@@ -336,17 +338,17 @@ TEST_F(ShellTest, SoundToggledTwiceIsOnAgainWithItsCheckMark)
 {
     QAction* pSound = m_pFrame->GetSoundAction();
     EXPECT_TRUE(pSound->isChecked());
-    Command(32802);
+    Command(ID_SOUND);
     EXPECT_FALSE(g_pSoundBank->IsEnabled());
     EXPECT_FALSE(pSound->isChecked());
-    Command(32802);
+    Command(ID_SOUND);
     EXPECT_TRUE(g_pSoundBank->IsEnabled());
     EXPECT_TRUE(pSound->isChecked());
 }
 
 TEST_F(ShellTest, TheGameSettingsDialogStopsTheGalleryWhileOpenAndShowsTheGoalAfter)
 {
-    Command(32796);
+    Command(ID_BUY_FIVE_TICKETS);
     View().OnRButtonDown();
     bool bTimerWhileOpen = true;
     QTimer::singleShot(0, [&] {
@@ -354,22 +356,45 @@ TEST_F(ShellTest, TheGameSettingsDialogStopsTheGalleryWhileOpenAndShowsTheGoalAf
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();
     });
-    Command(32798);
+    Command(ID_GAME_SETTINGS);
     EXPECT_FALSE(bTimerWhileOpen);
     EXPECT_TRUE(View().IsTimerRunning());
     EXPECT_EQ(m_pFrame->GetMessage(), g_pGameState->GetGoalText());
 }
 
-TEST_F(ShellTest, ClosingTheWindowMidGameWithShotsInFlightFreesEverythingOnce)
+TEST_F(ShellTest, ClosingTheWindowMidGameHidesTheFrameThenFreesTheWholeWorldOnce)
 {
-    // A board on screen, prize shows and shots in flight at exit: AddressSanitizer watches.
+    // A turn under way with shots in flight at exit (AddressSanitizer watches every free).
     g_pPlayerList->GetFirst()->SetName("Ann");
-    Command(32795);
+    Command(ID_BUY_ONE_TICKET);
     View().OnRButtonDown();
     AimAway();
     View().OnLButtonDown();
     View().OnLButtonDown();
+    ASSERT_EQ(CShot::InFlight(), 2);
+
     m_pFrame->close();
+    EXPECT_FALSE(m_pFrame->isVisible());
+    // Then the program lets the frame go before the world, as CGameApp does.
+    m_pFrame.reset();
+    EXPECT_EQ(g_pStatusBar, nullptr) << "the frame is gone";
+    m_pDoc.reset();
+    EXPECT_EQ(CShot::InFlight(), 0);
+    const std::pair<const char*, const void*> world[] = {
+        {"sprite list", g_pSpriteList}, {"booth list", g_pBoothList}, {"stage", g_pStage},
+        {"palette", g_pPalette},        {"dirty rectangle", g_pDirtyRect},
+        {"screen size", g_pScreenSize}, {"player list", g_pPlayerList},
+        {"game state", g_pGameState},   {"sound bank", g_pSoundBank},
+    };
+    for (const auto& [pszName, p] : world)
+        EXPECT_EQ(p, nullptr) << "the " << pszName << " outlived the world";
+
+    // The process goes on: a new world and window start from scratch.
+    m_pDoc = std::make_unique<CGameDoc>(7);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc);
+    EXPECT_EQ(g_pStage, nullptr);
+    EXPECT_EQ(g_pBoothList->GetCount(), 0);
+    EXPECT_EQ(g_pStatusBar, m_pFrame.get());
 }
 
 TEST_F(ShellTest, AShotIsSpentOnTheFirstBoothItHitsAndOnlyTheTurnsBoothReports)
@@ -377,7 +402,7 @@ TEST_F(ShellTest, AShotIsSpentOnTheFirstBoothItHitsAndOnlyTheTurnsBoothReports)
     CPlayer& ann = *g_pPlayerList->GetFirst();
     ann.SetName("Ann");
     PlayOnlyDuckPond(ann);
-    Command(32795);
+    Command(ID_BUY_ONE_TICKET);
     ASSERT_EQ(g_pGameState->GetGame(), BOOTH_DUCK);
     View().OnRButtonDown();
 
@@ -397,7 +422,7 @@ TEST_F(ShellTest, AShotIsSpentOnTheFirstBoothItHitsAndOnlyTheTurnsBoothReports)
 
 TEST_F(ShellTest, AtSharpShooterAShotThatMissesTheDuckLosesTheTurn)
 {
-    StartDuckPondTurn(2, 32795);
+    StartDuckPondTurn(2, ID_BUY_ONE_TICKET);
     CGun& gun = *g_pStage->GetGun();
     gun.SetMuzzle(8, 8);
     gun.SetButt(8, 8);
@@ -410,7 +435,7 @@ TEST_F(ShellTest, AtSharpShooterAShotThatMissesTheDuckLosesTheTurn)
 
 TEST_F(ShellTest, AHitOnTheDuckCountsForADuckPondTurn)
 {
-    StartDuckPondTurn(1, 32796);
+    StartDuckPondTurn(1, ID_BUY_FIVE_TICKETS);
     // Park the shot where the duck will be when it lands: the duck swims 6 pixels a tick.
     CSprite* pDuck = static_cast<CDuckPondBooth*>(g_pBoothList->FindByType(BOOTH_DUCK))->GetDuck();
     CGun& gun = *g_pStage->GetGun();
@@ -420,7 +445,7 @@ TEST_F(ShellTest, AHitOnTheDuckCountsForADuckPondTurn)
     View().OnLButtonDown();
     Ticks(9);
     EXPECT_EQ(g_pGameState->GetHits(), 1);
-    EXPECT_EQ(pDuck->GetBitmapId(), 147u);
+    EXPECT_EQ(pDuck->GetBitmapId(), kBitmapDuckWobbleA);
 }
 
 TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
@@ -504,7 +529,7 @@ TEST_F(ShellTest, ClosingAMenuShowsTheGamesOwnTextAgain)
     };
     const Case cases[] = {
         {"practice", [] {}, [] { return std::string("Practice."); }},
-        {"a turn waiting", [this] { Command(32795); },
+        {"a turn waiting", [this] { Command(ID_BUY_ONE_TICKET); },
          [] { return std::string("Right button to start, left to shoot."); }},
         {"a turn played", [this] { View().OnRButtonDown(); }, [] { return g_pGameState->GetGoalText(); }},
     };
@@ -529,7 +554,7 @@ TEST_F(ShellTest, BuyingTicketsWritesTheFourCounterPanesForTheNewGame)
 {
     for (const unsigned nId : kCounterPanes)  // what the last game left in them
         g_pStatusBar->SetPaneText(nId, CounterPaneText(nId, 77));
-    Command(32795);  // Buy One Ticket
+    Command(ID_BUY_ONE_TICKET);  // Buy One Ticket
     EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_TICKETS), "Tickets : 1");
     EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_SCORE), "Score : 0");
     EXPECT_EQ(m_pFrame->GetPaneText(ID_INDICATOR_HITS), "Hits : 0");
@@ -553,7 +578,7 @@ TEST_F(ShellTest, TheCounterPanesKeepOneFormatAndTheirWidthFromTheFirstFrameOn)
         EXPECT_EQ(m_pFrame->GetPaneText(nId), CounterPaneText(nId, 0));
     const std::map<std::string, int> first = Panes();
     ASSERT_EQ(first.size(), 4u);
-    Command(32797);
+    Command(ID_BUY_TEN_TICKETS);
     View().OnRButtonDown();
     g_pPlayerList->GetFirst()->m_nScore = 123456;
     g_pGameState->EndTurn();  // a lost turn: the panes show the score and the tickets left
@@ -564,7 +589,7 @@ TEST_F(ShellTest, TheCounterPanesKeepOneFormatAndTheirWidthFromTheFirstFrameOn)
 TEST_F(ShellTest, ARebuildGivesTheTurnItsPaidShotsInFlightBackAndTheTurnEndsNormally)
 {
     g_pPlayerList->GetFirst()->SetName("Ann");
-    Command(32795);  // one ticket
+    Command(ID_BUY_ONE_TICKET);  // one ticket
     View().OnRButtonDown();
     AimAway();
     const int nAmmo = g_pGameState->GetAmmo();
@@ -595,17 +620,17 @@ TEST_F(ShellTest, AfterGameSettingsTheMessagePaneFollowsTheMode)
     };
     const Case cases[] = {
         {"practice", [] {}, [] { return std::string("Practice"); }},
-        {"a turn waiting", [this] { Command(32795); },
+        {"a turn waiting", [this] { Command(ID_BUY_ONE_TICKET); },
          [] { return std::string("Right button to start, left to shoot."); }},
         {"a turn played",
          [this] {
-             Command(32795);
+             Command(ID_BUY_ONE_TICKET);
              View().OnRButtonDown();
          },
          [] { return g_pGameState->GetGoalText(); }},
         {"game over",
          [this] {
-             Command(32795);
+             Command(ID_BUY_ONE_TICKET);
              View().OnRButtonDown();
              ParkGun(8, 8);
              for (int nGuard = 0; g_pGameState->GetMode() == ModePlaying && nGuard < 40; ++nGuard) {
@@ -617,10 +642,10 @@ TEST_F(ShellTest, AfterGameSettingsTheMessagePaneFollowsTheMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhen);
-        Command(32800);
+        Command(ID_PRACTICE_CORKS);
         c.setUp();
         CloseNextModal();
-        Command(32798);
+        Command(ID_GAME_SETTINGS);
         EXPECT_EQ(m_pFrame->GetMessage(), c.expected());
     }
 }
@@ -636,7 +661,7 @@ TEST_F(ShellTest, TheAboutCommandStopsTheGalleryWhileTheBoxIsOpen)
             w->close();
         }
     });
-    Command(32805);
+    Command(ID_ABOUT);
     EXPECT_TRUE(bBoxShown);
     EXPECT_FALSE(bTimerWhileOpen);
     EXPECT_TRUE(View().IsTimerRunning());
@@ -646,7 +671,7 @@ TEST_F(ShellTest, TheAboutCommandStopsTheGalleryWhileTheBoxIsOpen)
 // booth leaves the cursor on the next one, so every booth after it steps twice in that tick.
 TEST_F(ShellTest, AShotSpentOnABoothMakesTheBoothsAfterItStepAgainInThatTick)
 {
-    Command(32800);
+    Command(ID_PRACTICE_CORKS);
     auto* pClowns = static_cast<CClownBooth*>(g_pBoothList->FindByType(BOOTH_CLOWNS));
     ASSERT_EQ(g_pBoothList->GetFirst(), pClowns);
     const CSprite* pClown = pClowns->GetClowns().GetFirst();
@@ -663,7 +688,7 @@ TEST_F(ShellTest, AShotSpentOnABoothMakesTheBoothsAfterItStepAgainInThatTick)
     const int x = Duck().GetLeft();
     Ticks(1);  // the shot lands on a clown
     EXPECT_EQ(CountShots(), 0);
-    EXPECT_EQ(pClown->GetBitmapId(), static_cast<unsigned>(CClownBooth::CLOWN_DOWN));
+    EXPECT_EQ(pClown->GetBitmapId(), kBitmapClownDown);
     EXPECT_EQ(Duck().GetLeft() - x, 2 * nStep);
 }
 
@@ -671,7 +696,7 @@ TEST_F(ShellTest, AShotSpentOnABoothMakesTheBoothsAfterItStepAgainInThatTick)
 // a second shot behind it does not move in that tick and lands one tick late.
 TEST_F(ShellTest, AShotThatHitsNothingEndsThatTicksWalk)
 {
-    Command(32800);
+    Command(ID_PRACTICE_CORKS);
     ParkGun(8, 8);
     View().OnLButtonDown();
     const int nStep = DuckStepOverOneTick();
@@ -689,7 +714,7 @@ TEST_F(ShellTest, AShotThatHitsNothingEndsThatTicksWalk)
 // After a verdict the tick's walk starts over from the head: every booth steps again.
 TEST_F(ShellTest, AShotThatDecidesTheTurnStartsTheWalkOverFromTheHead)
 {
-    StartDuckPondTurn(2, 32795);
+    StartDuckPondTurn(2, ID_BUY_ONE_TICKET);
     ParkGun(8, 8);
     const int nStep = DuckStepOverOneTick();
     ASSERT_GT(nStep, 0);
@@ -712,7 +737,7 @@ TEST_F(ShellTest, AShotOfTheLastTurnLandingInTheNextPlayersTurnCountsForNobody)
     CPlayer& bob = *g_pPlayerList->GetNext();
     bob.SetName("Bob");
     PlayOnlyDuckPond(bob);
-    Command(32795);
+    Command(ID_BUY_ONE_TICKET);
     View().OnRButtonDown();
     ASSERT_EQ(g_pGameState->GetPlayer(), &ann);
 
@@ -737,7 +762,7 @@ TEST_F(ShellTest, AShotOfTheLastTurnLandingInTheNextPlayersTurnCountsForNobody)
                      (Duck().GetTop() + Duck().GetBottom() - shot.GetHeight()) / 2);
     Ticks(1);
     ASSERT_EQ(CountShots(), 0);
-    EXPECT_EQ(Duck().GetBitmapId(), 147u) << "the shot did reach the duck";
+    EXPECT_EQ(Duck().GetBitmapId(), kBitmapDuckWobbleA) << "the shot did reach the duck";
     EXPECT_EQ(g_pGameState->GetHits(), 0);
     EXPECT_EQ(g_pGameState->GetAmmo(), nAmmo);
     EXPECT_EQ(g_pGameState->GetMode(), ModePlaying);

@@ -10,6 +10,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
 #include "play/GameState.h"
 #include "play/Player.h"
@@ -422,7 +423,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
             const int nTickets[] = {1, 5, 10};
             const int i = Pick(3);
             strAction = "Buy " + std::to_string(nTickets[i]) + " tickets";
-            Command(32795 + i);
+            Command(ID_BUY_ONE_TICKET + i);
             ASSERT_EQ(g_pGameState->GetMode(), ModeReady) << "step " << nStep;
             ASSERT_TRUE(g_pGameState->IsBoardShown()) << "step " << nStep;
             ASSERT_EQ(CountShots(), 0) << "step " << nStep;
@@ -433,7 +434,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
         } else if (nRoll < 77) {
             const int nAmmunition = Pick(3);
             strAction = "Practice " + std::to_string(nAmmunition);
-            Command(32799 + nAmmunition);
+            Command(ID_PRACTICE_BUCKSHOT + nAmmunition);
             ASSERT_EQ(g_pGameState->GetMode(), ModePractice) << "step " << nStep;
             ASSERT_FALSE(g_pGameState->IsBoardShown()) << "step " << nStep;
             ASSERT_EQ(View().GetPracticeAmmo(), nAmmunition) << "step " << nStep;
@@ -442,7 +443,7 @@ TEST_P(MonkeyTest, ThousandsOfRandomActionsNeverBreakTheWorldsRules)
         } else if (nRoll < 79) {
             strAction = "Sound";
             const bool bOn = g_pSoundBank->IsEnabled();
-            Command(32802);
+            Command(ID_SOUND);
             ASSERT_NE(g_pSoundBank->IsEnabled(), bOn) << "step " << nStep;
             ASSERT_EQ(m_pFrame->GetSoundAction()->isChecked(), !bOn) << "step " << nStep;
         } else if (nRoll < 93) {
@@ -513,7 +514,7 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
         for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
             player.SetGameInPlay(nGame, !c.bDuckOnly || nGame == BOOTH_DUCK);
     }
-    Command(32795 + (c.nTickets == 1 ? 0 : c.nTickets == 5 ? 1 : 2));
+    Command(ID_BUY_ONE_TICKET + (c.nTickets == 1 ? 0 : c.nTickets == 5 ? 1 : 2));
     ASSERT_EQ(BrokenRule(), "");
 
     int nTurns = 0;
@@ -577,7 +578,7 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
     EXPECT_EQ(CountShots(), nShots);
 
     // Practice puts the prizes away and the gun fires again.
-    Command(32800);
+    Command(ID_PRACTICE_CORKS);
     EXPECT_FALSE(last.GetPrizeShow()->IsRunning());
     EXPECT_FALSE(g_pBoothList->Contains(last.GetPrizeShow()));
     ASSERT_EQ(BrokenRule(), "");

@@ -6,6 +6,7 @@
 #include "app/GameDoc.h"
 #include "app/GameView.h"
 #include "app/MainFrame.h"
+#include "app/MenuCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ protected:
     ShellFixture()
     {
         m_pDoc = std::make_unique<CGameDoc>(7);
-        m_pFrame = std::make_unique<CMainFrame>();
+        m_pFrame = std::make_unique<CMainFrame>(*m_pDoc);
         m_pFrame->resize(800, 600);
         View().SetTimeSource([this] { return m_nNowMs; });
         m_pFrame->show();

@@ -81,7 +81,7 @@ TEST_F(SightTest, TheSightMovesWithTheGunAndLandsWithTheTurnsAmmunition)
     CPlayer& ann = *g_pPlayerList->GetFirst();
     ann.SetName("Ann");
     ann.SetAmmunition(AMMO_BUCKSHOT);
-    Command(32795);
+    Command(ID_BUY_ONE_TICKET);
     View().OnRButtonDown();
     ASSERT_EQ(g_pGameState->GetMode(), ModePlaying);
     View().OnMouseMove(200, 380);
@@ -97,7 +97,7 @@ TEST_F(SightTest, TheSightMovesWithTheGunAndLandsWithTheTurnsAmmunition)
 TEST_F(SightTest, TheSightIsAwayWhileTheBoardIsShown)
 {
     g_pPlayerList->GetFirst()->SetName("Ann");
-    Command(32795);  // the board shows the first goal
+    Command(ID_BUY_ONE_TICKET);  // the board shows the first goal
     EXPECT_FALSE(SightOnScreen());
     View().OnMouseMove(300, 200);
     EXPECT_FALSE(SightOnScreen()) << "moving the gun does not bring it back";
@@ -111,7 +111,7 @@ TEST_F(SightTest, TheSightIsAwayWhileTheBoardIsShown)
     }
     ASSERT_TRUE(g_pGameState->IsBoardShown());
     EXPECT_FALSE(SightOnScreen());
-    Command(32800);  // practice again
+    Command(ID_PRACTICE_CORKS);  // practice again
     EXPECT_TRUE(SightOnScreen());
 }
 

@@ -23,7 +23,7 @@ namespace {
 // The window in an exact client size, built as the program builds it.
 class ZoomedGame {
 public:
-    ZoomedGame(int w, int h) : m_doc(11)
+    ZoomedGame(int w, int h) : m_doc(11), m_frame(m_doc)
     {
         m_frame.resize(800, 600);
         View().SetTimeSource([this] { return m_nNowMs; });
@@ -53,7 +53,7 @@ public:
     // A turn of the Duck Pond with mouse moves and shots; one line of the world per tick.
     std::vector<std::string> Play(double dZoom)
     {
-        m_frame.FindAction(32796)->trigger();  // five tickets
+        m_frame.FindAction(ID_BUY_FIVE_TICKETS)->trigger();
         View().OnRButtonDown();
         std::vector<std::string> ticks;
         for (int i = 0; i < 400; ++i) {
@@ -114,7 +114,7 @@ TEST(ZoomedGameTest, AWindowTwiceAsLargeMovesTickForTickAlikeAtTwiceThePixels)
 TEST(ZoomedGameTest, AResizeWhileTheSplashIsUpGivesTheGalleryTheNewSizeOnceItCloses)
 {
     CGameDoc doc(3);
-    CMainFrame frame;
+    CMainFrame frame(doc);
     frame.resize(800, 600);
     frame.show();
     CGameView& view = *frame.GetView();

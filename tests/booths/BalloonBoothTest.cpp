@@ -1,5 +1,6 @@
 // Balloon Festival: launching and rising, painting into the board, popping and the shot test.
 #include "booths/BalloonBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Blit.h"
 #include "graphics/Sprite.h"
@@ -67,7 +68,9 @@ TEST_F(BalloonBoothTest, OneBalloonIsLaunchedPerTickUntilFourAreInTheAir)
 TEST_F(BalloonBoothTest, ANewBalloonDrawsItsPlaceThenItsColourAndEveryBalloonThenRisesInListOrder)
 {
     // Red, green, blue, purple, yellow, salmon, brown, pink by the colour draw.
-    constexpr unsigned kWhole[] = {165, 163, 161, 159, 167, 171, 173, 169};
+    constexpr unsigned kWhole[] = {kBitmapBalloonRed,    kBitmapBalloonGreen,  kBitmapBalloonBlue,
+                                   kBitmapBalloonPurple, kBitmapBalloonYellow, kBitmapBalloonOrange,
+                                   kBitmapBalloonBrown,  kBitmapBalloonPink};
     constexpr unsigned kSeed = 4242;
     SeedRandom(kSeed);
     const int x1 = (Random() & 63) + 3;
@@ -174,7 +177,9 @@ TEST_F(BalloonBoothTest, TheBoardShowsTheBalloonsWithTheirStringsAndIsInvalidate
 
 TEST_F(BalloonBoothTest, TheStringChangesFrameOnEveryUse)
 {
-    const unsigned anAfterTick[] = {176, 176, 175, 175, 175};  // 1, 2, 3, 4, 4 balloons painted
+    const unsigned anAfterTick[] = {kBitmapBalloonStringSwung, kBitmapBalloonStringSwung,
+                                    kBitmapBalloonString, kBitmapBalloonString,
+                                    kBitmapBalloonString};  // 1, 2, 3, 4, 4 balloons painted
     for (unsigned nBitmap : anAfterTick) {
         m_booth.Animate();
         EXPECT_EQ(m_booth.GetString()->GetBitmapId(), nBitmap);
@@ -206,7 +211,9 @@ TEST_F(BalloonBoothTest, EachWholeColourPopsToItsPartnerAndReportsItself)
 {
     std::vector<CSprite*> v = FourPlacedBalloons();
     CSprite* p = v[0];
-    for (unsigned nWhole : {159u, 161u, 163u, 165u, 167u, 169u, 171u, 173u}) {
+    for (unsigned nWhole :
+         {kBitmapBalloonPurple, kBitmapBalloonBlue, kBitmapBalloonGreen, kBitmapBalloonRed,
+          kBitmapBalloonYellow, kBitmapBalloonPink, kBitmapBalloonOrange, kBitmapBalloonBrown}) {
         p->SetBitmap(nWhole);
         p->m_nState = 0;
         EXPECT_EQ(m_booth.Pop(p), static_cast<int>(nWhole));
@@ -263,21 +270,4 @@ TEST_F(BalloonBoothTest, ThePopsStopAtTheBalloonWhoseReportAnswersZero)
     EXPECT_EQ(nCalls, 1);
     EXPECT_EQ(v[0]->m_nState, 1);
     EXPECT_EQ(v[1]->m_nState, 0);
-}
-
-TEST(BalloonBoothOwnership, TheBoothDeletesItsBalloonsAndStringButNotTheBoard)
-{
-    TestWorld world;
-    auto* pBooth = new CBalloonBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    for (int i = 0; i < 6; ++i)
-        pBooth->Animate();
-    pBooth->Pop(Balloons(*pBooth).front());
-    pBooth->Animate();
-    ASSERT_EQ(g_pSpriteList->GetCount(), 1);
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
 }

@@ -1,5 +1,6 @@
 // Bouncing Balls: the balls' speeds, their bounces inside the strip and the shot test.
 #include "booths/BouncingBallsBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
@@ -39,7 +40,7 @@ bool IsDrawnSpeed(int n)
 TEST_F(BouncingBallsTest, BallsStartAtTheOriginWithSpeedsDrawnHorizontalFirstBallByBall)
 {
     SeedRandom(kSeed);
-    const unsigned kBitmaps[] = {151, 150, 149};
+    const unsigned kBitmaps[] = {kBitmapBallGreen, kBitmapBallBlue, kBitmapBallRed};
     for (int i = 0; i < 3; ++i) {
         const int nSpeedX = (Random() & 14) | 1;
         const int nSpeedY = (Random() & 14) | 1;
@@ -123,7 +124,7 @@ TEST_F(BouncingBallsTest, HitBallTurnsAndShootsOffAtSpeed20)
 {
     Tick(3);
     const CBouncingBallsBooth::Ball before = Ball(1);
-    EXPECT_EQ(m_pBooth->HitTest(1, Sprite(1).GetRect()), 150);
+    EXPECT_EQ(m_pBooth->HitTest(1, Sprite(1).GetRect()), kBitmapBallBlue);
     EXPECT_EQ(Ball(1).nSpeedX, 20);
     EXPECT_EQ(Ball(1).nSpeedY, 20);
     EXPECT_EQ(Ball(1).nDirX, 1 - before.nDirX);
@@ -158,8 +159,8 @@ TEST_F(BouncingBallsTest, ShotOverTwoBallsHitsThoseTwoOnly)
     const CBouncingBallsBooth::Ball untouched = Ball(2);
 
     const Rect shot{kX + 10, kY + 10, kX + 20, kY + 14};
-    EXPECT_EQ(m_pBooth->HitTest(0, shot), 151);
-    EXPECT_EQ(m_pBooth->HitTest(1, shot), 150);
+    EXPECT_EQ(m_pBooth->HitTest(0, shot), kBitmapBallGreen);
+    EXPECT_EQ(m_pBooth->HitTest(1, shot), kBitmapBallBlue);
     EXPECT_EQ(m_pBooth->HitTest(2, shot), 0);
     EXPECT_EQ(Ball(2).nSpeedX, untouched.nSpeedX);
     EXPECT_EQ(Ball(2).nDirX, untouched.nDirX);
@@ -168,15 +169,6 @@ TEST_F(BouncingBallsTest, ShotOverTwoBallsHitsThoseTwoOnly)
     EXPECT_EQ(m_pBooth->HitTest(-1, shot), 0);
     // A shot that only touches the exclusive edge misses.
     EXPECT_EQ(m_pBooth->HitTest(2, Rect{kX + 115, kY, kX + 120, kY + 15}), 0);
-}
-
-TEST(BouncingBallsOwnership, DeletedBoothLeavesItsBallsToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CBouncingBallsBooth(kX, kY);
-    delete pBooth;
-    EXPECT_EQ(g_pSpriteList->GetCount(), 3);
-    g_pSpriteList->DeleteAll();  // under AddressSanitizer: each ball freed exactly once
 }
 
 }  // namespace

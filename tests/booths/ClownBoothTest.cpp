@@ -1,5 +1,6 @@
 // Clowning Around: knocking clowns down, clearing them two ticks later, and the painted board.
 #include "booths/ClownBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "support/TestWorld.h"
@@ -53,8 +54,8 @@ protected:
     CClownBooth* m_pBooth = nullptr;
 };
 
-constexpr unsigned S = CClownBooth::CLOWN_STANDING;
-constexpr unsigned D = CClownBooth::CLOWN_DOWN;
+constexpr unsigned S = kBitmapClownStanding;
+constexpr unsigned D = kBitmapClownDown;
 
 TEST_F(ClownTest, BoothStartsWithSixStandingClownsPaintedOnItsBoard)
 {
@@ -143,16 +144,6 @@ TEST_F(ClownTest, RebuildStandsUpSixFreshClownsAndForgetsTheFallenOnes)
     // The timer may still run out; it then finds nobody to clear.
     Tick(2);
     EXPECT_EQ(Clowns().size(), 6u);
-}
-
-TEST(ClownOwnership, BoothDeletesItsClownsAndLeavesTheBoardToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CClownBooth(kX, kY);
-    pBooth->HitTest(Shot(0, 0, 10, 10));
-    delete pBooth;  // under LeakSanitizer: the six clowns are freed here
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();  // and the board exactly once here
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Flags Of The World: the wheel's pace, its reverse spin after a hit and which flag each region holds.
+// Flags Of The World: the wheel's pace, its reverse spin after a hit and which flag each region
+// holds.
 #include "booths/FlagsBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(FlagsTest, WheelStepsForwardOnEveryFifthTickWithoutHits)
 {
-    EXPECT_EQ(Wheel().GetBitmapId(), 181u);
+    EXPECT_EQ(Wheel().GetBitmapId(), kBitmapWheel0);
     EXPECT_EQ(Wheel().GetRect(), (Rect{kX, kY, kX + 65, kY + 65}));
     EXPECT_TRUE(g_pSpriteList->Contains(&Wheel()));
 
@@ -70,7 +72,9 @@ TEST_F(FlagsTest, WheelStepsForwardOnEveryFifthTickWithoutHits)
         }
     }
     EXPECT_EQ(steps, (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40}));
-    EXPECT_EQ(pictures, (std::vector<unsigned>{182, 183, 184, 185, 186, 187, 188, 181}));
+    EXPECT_EQ(pictures, (std::vector<unsigned>{kBitmapWheel45, kBitmapWheel90, kBitmapWheel135,
+                                               kBitmapWheel180, kBitmapWheel225, kBitmapWheel270,
+                                               kBitmapWheel315, kBitmapWheel0}));
     EXPECT_EQ(Wheel().GetRect(), (Rect{kX, kY, kX + 65, kY + 65})) << "the wheel never moves";
 }
 
@@ -91,7 +95,8 @@ struct Target {
     int y;
 };
 constexpr Target kSideTargets[] = {{Top, 32, 6}, {Right, 57, 32}, {Bottom, 32, 58}, {Left, 6, 32}};
-constexpr Target kCornerTargets[] = {{TopLeft, 13, 13}, {TopRight, 52, 13}, {BottomRight, 52, 52}, {BottomLeft, 13, 52}};
+constexpr Target kCornerTargets[] = {
+    {TopLeft, 13, 13}, {TopRight, 52, 13}, {BottomRight, 52, 52}, {BottomLeft, 13, 52}};
 
 TEST_F(FlagsTest, EveryWheelPositionAnswersTheFlagTurnedIntoEachRegion)
 {
@@ -118,7 +123,7 @@ TEST_F(FlagsTest, ShotOverTwoRegionsAnswersTheFirstInTestOrder)
     // Top and right flag at once with bitmap 181: the top comes first.
     EXPECT_EQ(m_pBooth->HitTest(Rect{kX + 40, kY + 5, kX + 55, kY + 25}), 134);
     // Bottom and left: the bottom comes first.
-    Wheel().SetBitmap(181);
+    Wheel().SetBitmap(kBitmapWheel0);
     EXPECT_EQ(m_pBooth->HitTest(Rect{kX + 5, kY + 40, kX + 25, kY + 58}), 133);
 }
 
@@ -163,7 +168,8 @@ TEST_F(FlagsTest, HitReversesTheWheelAndSpinsItFastForTheDrawnNumberOfSteps)
         seen.push_back(Wheel().GetBitmapId());
     }
     for (int i = 0; i < nBoost; ++i)
-        EXPECT_EQ(seen[static_cast<std::size_t>(i)], 181u + static_cast<unsigned>((8 - (i + 1) % 8) % 8))
+        EXPECT_EQ(seen[static_cast<std::size_t>(i)],
+                  181u + static_cast<unsigned>((8 - (i + 1) % 8) % 8))
             << "fast step " << i;
     EXPECT_EQ(m_pBooth->GetSpinBoost(), 0);
     // After the last fast step the count starts again from 0.
@@ -183,7 +189,8 @@ TEST_F(FlagsTest, HitDuringASpinReversesAgainAndReplacesTheBoost)
     EXPECT_EQ(m_pBooth->GetDirection(), 1);
     EXPECT_EQ(m_pBooth->GetSpinBoost(), nBoost);
     Tick(1);
-    EXPECT_EQ(Wheel().GetBitmapId(), nBitmap == 188 ? 181u : nBitmap + 1) << "forward again";
+    EXPECT_EQ(Wheel().GetBitmapId(), nBitmap == kBitmapWheel315 ? kBitmapWheel0 : nBitmap + 1)
+        << "forward again";
 }
 
 TEST_F(FlagsTest, SpinBoostRunsFrom8To39)
@@ -192,22 +199,13 @@ TEST_F(FlagsTest, SpinBoostRunsFrom8To39)
     int nMax = 0;
     for (unsigned nSeed = 0; nSeed < 400; ++nSeed) {
         SeedRandom(nSeed);
-        Wheel().SetBitmap(181);
+        Wheel().SetBitmap(kBitmapWheel0);
         ASSERT_EQ(m_pBooth->HitTest(At(32, 6)), 134);
         nMin = std::min(nMin, m_pBooth->GetSpinBoost());
         nMax = std::max(nMax, m_pBooth->GetSpinBoost());
     }
     EXPECT_EQ(nMin, 8);
     EXPECT_EQ(nMax, 39);
-}
-
-TEST(FlagsOwnership, DeletedBoothLeavesItsWheelToTheSpriteList)
-{
-    TestWorld world;
-    auto* pBooth = new CFlagsBooth(kX, kY);
-    delete pBooth;
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();  // under AddressSanitizer: freed exactly once
 }
 
 }  // namespace

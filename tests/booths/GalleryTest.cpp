@@ -1,5 +1,7 @@
 // The gallery of eight booths built for a client size, and its frame tick.
+#include "booths/BoothTypes.h"
 #include "booths/Gallery.h"
+#include "booths/ShotReport.h"
 
 #include "booths/Booth.h"
 #include "booths/BoothList.h"
@@ -71,4 +73,62 @@ TEST_F(GalleryTest, RebuildingTheGalleryFreesEverythingOnce)
             FrameTick();
     }
     EXPECT_EQ(g_pBoothList->GetCount(), 8);
+}
+
+namespace {
+
+// Reports nothing and plays nothing: the booths answer a shot without a referee.
+class SilentReport : public IShotReport {
+public:
+    int Report(const CBooth& /*booth*/, int /*nValue*/) override { return 1; }
+    void PlayHitSound(const CBooth& /*booth*/) override {}
+};
+
+}  // namespace
+
+// Each booth, in the gallery's creation order, animated and shot all over for a while, then
+// deleted: the sprites it linked into the sprite list stay there (and are freed there once, which
+// AddressSanitizer checks); what it made for itself goes with it (LeakSanitizer checks).
+TEST(BoothOwnership, ADeletedBoothLeavesTheSpritesItLinkedToTheSpriteList)
+{
+    struct Case {
+        BoothType nType;
+        int nLinkedSprites;
+    };
+    constexpr Case kCases[] = {
+        {BOOTH_DUCK, 1},      // the duck
+        {BOOTH_BALLS, 3},     // the balls
+        {BOOTH_RACE, 3},      // the racers
+        {BOOTH_ROCKET, 1},    // the rocket; its burst is the same sprite
+        {BOOTH_BALLOONS, 1},  // the board; the balloons and the string are the booth's own
+        {BOOTH_LIGHT, 1},     // the light
+        {BOOTH_FLAGS, 1},     // the wheel
+        {BOOTH_CLOWNS, 1},    // the board; the clowns are the booth's own
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.nType);
+        TestWorld world;
+        const BoothInfo& info = *FindBoothInfo(c.nType);
+        CBooth* pBooth = MakeBooth(c.nType, 10, 10);
+        ASSERT_NE(pBooth, nullptr);
+        ASSERT_TRUE(g_pBoothList->AddHead(pBooth));
+        EXPECT_EQ(g_pSpriteList->GetCount(), c.nLinkedSprites);
+
+        SilentReport report;
+        const Rect whole{10, 10, 10 + info.area.width, 10 + info.area.height};
+        int nHits = 0;
+        for (int nTick = 0; nTick < 60; ++nTick) {
+            pBooth->Animate();
+            if (nTick % 4 == 0 && pBooth->AnswerShot(whole, report))
+                ++nHits;
+        }
+        EXPECT_GT(nHits, 0) << "the shots must reach the booth's pieces";
+        const int nListed = g_pSpriteList->GetCount();
+        EXPECT_EQ(nListed, c.nLinkedSprites);
+
+        g_pBoothList->DeleteAll();
+        EXPECT_EQ(g_pSpriteList->GetCount(), nListed);
+        g_pSpriteList->DeleteAll();
+    }
+    EXPECT_EQ(MakeBooth(BOOTH_SHOT, 0, 0), nullptr);
 }

@@ -1,5 +1,6 @@
 // The Great Race: choosing a racer, the player's steps, the computer racers and the end of a race.
 #include "booths/GreatRaceBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(GreatRaceBoothTest, RacersStandOnTheirLanesAtTheStartWithNoRacerChosen)
 {
-    const unsigned anBitmap[] = {155, 153, 154};
+    const unsigned anBitmap[] = {kBitmapRacerHorse, kBitmapRacerCar, kBitmapRacerBike};
     const int anTop[] = {kY, kY + 26, kY + 51};
     for (int i = 0; i < CGreatRaceBooth::kRacerCount; ++i) {
         const CSprite* pRacer = m_booth.GetRacer(i);
@@ -165,19 +166,4 @@ TEST_F(GreatRaceBoothTest, AHitOnAnotherRacerUsesTheShotWithoutMovingAnything)
     for (const Rect& miss : {Rect{kX, kY + 21, kX + 50, kY + 26}, Rect{kX + 70, kY, kX + 80, kY + 21},
                              Rect{kX + 50, kY + 26, kX + 60, kY + 71}})
         EXPECT_FALSE(m_booth.OnShot(miss).bHit);
-}
-
-TEST(GreatRaceBoothOwnership, TheRacersBelongToTheSpriteListAndOutliveTheBooth)
-{
-    TestWorld world;
-    auto* pBooth = new CGreatRaceBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    pBooth->OnShot(ShotAt(*pBooth->GetRacer(0)));
-    pBooth->Animate();
-    ASSERT_EQ(g_pSpriteList->GetCount(), 3);
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 3);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
 }

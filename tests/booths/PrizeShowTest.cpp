@@ -1,5 +1,6 @@
 // A player's prize show: collecting, starting, bouncing inside the window, pausing and stopping.
 #include "booths/PrizeShow.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
@@ -27,7 +28,8 @@ protected:
     static std::vector<CSprite*> Pictures(CPrizeShow& show)
     {
         std::vector<CSprite*> pictures;
-        for (CSprite* p = show.GetPictures().GetFirst(); p != nullptr; p = show.GetPictures().GetNext())
+        for (CSprite* p = show.GetPictures().GetFirst(); p != nullptr;
+             p = show.GetPictures().GetNext())
             pictures.push_back(p);
         return pictures;
     }
@@ -52,7 +54,7 @@ protected:
 
 TEST_F(PrizeShowTest, CollectedPrizesStayHiddenUntilTheShowStartsInTheMiddle)
 {
-    auto pShow = ShowWith({209, 224});
+    auto pShow = ShowWith({kBitmapPrizeBearBrown, kBitmapPrizeCar});
     EXPECT_EQ(pShow->GetType(), BOOTH_PRIZE_SHOW);
     EXPECT_EQ(pShow->GetPrizeCount(), 2);
     EXPECT_FALSE(pShow->IsRunning());
@@ -72,7 +74,8 @@ TEST_F(PrizeShowTest, CollectedPrizesStayHiddenUntilTheShowStartsInTheMiddle)
 
 TEST_F(PrizeShowTest, PicturesBounceAboutTheWholeWindowWithoutCrossingAnEdge)
 {
-    auto pShow = ShowWith({209, 210, 212, 224});
+    auto pShow =
+        ShowWith({kBitmapPrizeBearBrown, kBitmapPrizeElephant, kBitmapPrizeDog, kBitmapPrizeCar});
     pShow->Start();
     const auto pictures = Pictures(*pShow);
     std::vector<int> nLeftMost(pictures.size(), 640);
@@ -98,7 +101,8 @@ TEST_F(PrizeShowTest, PicturesBounceAboutTheWholeWindowWithoutCrossingAnEdge)
 
 TEST_F(PrizeShowTest, TheRandomDrawsGoDirectionsOnResumeThenStepsOnEachTickPictureByPicture)
 {
-    auto pShow = ShowWith({143, 144});  // small pictures in the middle: no edge is near
+    auto pShow =
+        ShowWith({kBitmapBB, kBitmapBBImpact});  // small pictures in the middle: no edge is near
     SeedRandom(77);
     std::vector<int> draws(8);
     for (int& n : draws)
@@ -134,7 +138,7 @@ TEST_F(PrizeShowTest, AnEmptyShowThatStartsTakesItselfOutOnItsNextTick)
 
 TEST_F(PrizeShowTest, PauseResumeAndStopKeepEveryPieceLinkedAtMostOnce)
 {
-    auto pShow = ShowWith({209, 210, 224});
+    auto pShow = ShowWith({kBitmapPrizeBearBrown, kBitmapPrizeElephant, kBitmapPrizeCar});
     pShow->Start();
     for (int i = 0; i < 20; ++i)
         pShow->Animate();
@@ -168,7 +172,7 @@ TEST_F(PrizeShowTest, PauseResumeAndStopKeepEveryPieceLinkedAtMostOnce)
     EXPECT_EQ(m_world.Dirty(), centred);
 
     // Empty again: the next game collects afresh.
-    pShow->AddPrize(213);
+    pShow->AddPrize(kBitmapPrizeBunnyWhite);
     pShow->Start();
     EXPECT_EQ(pShow->GetPrizeCount(), 1);
     EXPECT_EQ(g_pSpriteList->GetCount(), 1);
@@ -176,7 +180,7 @@ TEST_F(PrizeShowTest, PauseResumeAndStopKeepEveryPieceLinkedAtMostOnce)
 
 TEST_F(PrizeShowTest, PausingAShowThatIsNotShownChangesNoList)
 {
-    auto pShow = ShowWith({209});
+    auto pShow = ShowWith({kBitmapPrizeBearBrown});
     pShow->Pause(1);
     pShow->Stop();
     EXPECT_EQ(Links(*pShow), 0);
@@ -198,7 +202,7 @@ TEST_F(PrizeShowTest, ADeletedShowLeavesNoBoothOrSpriteBehindInAnyState)
     };
     for (const auto& state : states) {
         SCOPED_TRACE(state.pszState);
-        auto pShow = ShowWith({209, 216});
+        auto pShow = ShowWith({kBitmapPrizeBearBrown, kBitmapPrizeTrain});
         state.bring(*pShow);
         pShow.reset();
         EXPECT_EQ(g_pBoothList->GetCount(), 0);

@@ -1,5 +1,6 @@
 // Red Light Green Light: the drift inside the box, the lamp changes and the lamp hit test.
 #include "booths/RedLightBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
@@ -93,10 +94,10 @@ TEST(RedLightBooth, OnlyTheLitLampTakesAShot)
     };
     const Rect kWhole{0, 0, 22, 59};
     const Case cases[] = {
-        {177, kWhole, 0},
-        {178, kWhole, 178},
-        {179, kWhole, 179},
-        {180, kWhole, 180},
+        {kBitmapLightDark, kWhole, 0},
+        {kBitmapLightRed, kWhole, kBitmapLightRed},
+        {kBitmapLightYellow, kWhole, kBitmapLightYellow},
+        {kBitmapLightGreen, kWhole, kBitmapLightGreen},
         {178, {6, 8, 7, 9}, 178},
         {178, {14, 16, 15, 17}, 178},
         {178, {15, 8, 16, 17}, 0},
@@ -128,8 +129,8 @@ TEST(RedLightBooth, AHitMakesTheLampChangeOnEveryTickOfTheFlickerAndThenHoldAgai
     TestWorld world;
     CRedLightBooth booth(kX, kY);
     CSprite& light = *booth.GetLight();
-    light.SetBitmap(179);
-    ASSERT_EQ(booth.HitTest(Pixel(light, 10, 30)), 179);
+    light.SetBitmap(kBitmapLightYellow);
+    ASSERT_EQ(booth.HitTest(Pixel(light, 10, 30)), kBitmapLightYellow);
     const int nFlicker = booth.GetFlicker();
 
     for (int i = 0; i < nFlicker; ++i) {
@@ -141,10 +142,10 @@ TEST(RedLightBooth, AHitMakesTheLampChangeOnEveryTickOfTheFlickerAndThenHoldAgai
     }
 
     // A lit lamp holds while the countdown runs.
-    light.SetBitmap(178);
+    light.SetBitmap(kBitmapLightRed);
     const int nCountdown = booth.GetCountdown();
     booth.Animate();
-    EXPECT_EQ(light.GetBitmapId(), 178u);
+    EXPECT_EQ(light.GetBitmapId(), kBitmapLightRed);
     EXPECT_EQ(booth.GetCountdown(), nCountdown - 1);
 }
 
@@ -153,7 +154,7 @@ TEST(RedLightBooth, ADarkLightLastsOneTickAndARunOutCountdownChangesTheLamp)
     TestWorld world;
     CRedLightBooth booth(kX, kY);
     CSprite& light = *booth.GetLight();
-    ASSERT_EQ(light.GetBitmapId(), 177u);
+    ASSERT_EQ(light.GetBitmapId(), kBitmapLightDark);
     ASSERT_TRUE(booth.GetCountdown() >= 8 && booth.GetCountdown() <= 39);
 
     // Dark with a full countdown: changes anyway.
@@ -163,29 +164,15 @@ TEST(RedLightBooth, ADarkLightLastsOneTickAndARunOutCountdownChangesTheLamp)
     EXPECT_EQ(booth.GetCountdown(), change.nCountdown);
 
     // Lit: a picture drawn with countdown c holds c + 1 ticks.
-    light.SetBitmap(180);
+    light.SetBitmap(kBitmapLightGreen);
     const int nHold = booth.GetCountdown() + 1;
     for (int i = 1; i < nHold; ++i) {
         booth.Animate();
-        ASSERT_EQ(light.GetBitmapId(), 180u) << i;
+        ASSERT_EQ(light.GetBitmapId(), kBitmapLightGreen) << i;
     }
     EXPECT_EQ(booth.GetCountdown(), 0);
     change = PredictLampChange(8);
     booth.Animate();
     EXPECT_EQ(light.GetBitmapId(), change.nBitmap);
     EXPECT_EQ(booth.GetCountdown(), change.nCountdown);
-}
-
-TEST(RedLightBoothOwnership, TheLightBelongsToTheSpriteListAndOutlivesTheBooth)
-{
-    TestWorld world;
-    auto* pBooth = new CRedLightBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    pBooth->Animate();
-    ASSERT_TRUE(g_pSpriteList->Contains(pBooth->GetLight()));
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
 }

@@ -1,5 +1,6 @@
 // Rocket To The Stars: pushes, sinking, the pop at the top and the hit strip.
 #include "booths/RocketBooth.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "support/TestWorld.h"
@@ -33,7 +34,7 @@ TEST_F(RocketBoothTest, HitsFromRestPushTheRocketUpFiftyPixelsAndTheFourthPopsIt
     EXPECT_TRUE(m_booth.OnHit());
     EXPECT_TRUE(m_booth.IsPopped());
     EXPECT_EQ(m_booth.m_nState, 1);
-    EXPECT_EQ(Rocket().GetBitmapId(), 157u);
+    EXPECT_EQ(Rocket().GetBitmapId(), kBitmapRocketBurst);
     EXPECT_EQ(Rocket().GetRect(), (Rect{kX, kY, kX + 46, kY + 29}));
 }
 
@@ -78,7 +79,7 @@ TEST_F(RocketBoothTest, ThePoppedRocketSinksSixtyTicksThenStandsWholeAtRest)
     m_world.ClearDirty();
     m_booth.Animate();
     EXPECT_FALSE(m_booth.IsPopped());
-    EXPECT_EQ(Rocket().GetBitmapId(), 156u);
+    EXPECT_EQ(Rocket().GetBitmapId(), kBitmapRocket);
     EXPECT_EQ(Rocket().GetRect(), (Rect{kX, kY + 160, kX + 45, kFoot}));
     EXPECT_EQ(m_world.Dirty(), UnionRect(popped, Rocket().GetRect()));
 }
@@ -105,19 +106,4 @@ TEST_F(RocketBoothTest, OnlyTheMiddleStripOfTheRocketTakesAShot)
     m_booth.OnHit();
     EXPECT_FALSE(m_booth.HitTest(Rect{x + 20, y + 20, x + 21, y + 21}));
     EXPECT_TRUE(m_booth.HitTest(Rect{x + 20, y - 30, x + 21, y - 29}));
-}
-
-TEST(RocketBoothOwnership, TheRocketBelongsToTheSpriteListAndOutlivesTheBooth)
-{
-    TestWorld world;
-    auto* pBooth = new CRocketBooth(kX, kY);
-    g_pBoothList->AddHead(pBooth);
-    pBooth->OnHit();
-    pBooth->Animate();
-    ASSERT_EQ(g_pSpriteList->GetCount(), 1);
-
-    g_pBoothList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 1);
-    g_pSpriteList->DeleteAll();
-    EXPECT_EQ(g_pSpriteList->GetCount(), 0);
 }

@@ -1,5 +1,6 @@
 // A shot in flight: eight moves, the impact picture on the last, arrival on the ninth tick.
 #include "booths/Shot.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "support/TestWorld.h"
@@ -21,9 +22,9 @@ TEST_F(ShotTest, EachAmmunitionFliesEightStepsAndLandsAsItsImpactPicture)
         Size flight;
         Size impact;
     } table[] = {
-        {"Buckshot", 139, 140, {10, 10}, {15, 15}},
-        {"Corks", 141, 142, {10, 10}, {10, 10}},
-        {"BB's", 143, 144, {5, 5}, {5, 5}},
+        {"Buckshot", kBitmapBuckshot, kBitmapBuckshotImpact, {10, 10}, {15, 15}},
+        {"Corks", kBitmapCork, kBitmapCorkImpact, {10, 10}, {10, 10}},
+        {"BB's", kBitmapBB, kBitmapBBImpact, {5, 5}, {5, 5}},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.pszAmmo);
@@ -55,7 +56,7 @@ TEST_F(ShotTest, EachAmmunitionFliesEightStepsAndLandsAsItsImpactPicture)
 
 TEST_F(ShotTest, AShotWithNoStepLandsWhereItWasFired)
 {
-    CShot shot(50, 60, 0, 0, 139);
+    CShot shot(50, 60, 0, 0, kBitmapBuckshot);
     int nTicks = 1;
     while (shot.Animate())
         ++nTicks;
@@ -65,7 +66,7 @@ TEST_F(ShotTest, AShotWithNoStepLandsWhereItWasFired)
 
 TEST_F(ShotTest, EveryTickRepaintsWhereTheShotWasAndWhereItIs)
 {
-    CShot shot(100, 100, 20, 0, 141);
+    CShot shot(100, 100, 20, 0, kBitmapCork);
     ASSERT_TRUE(shot.Animate());
     m_world.ClearDirty();
     ASSERT_TRUE(shot.Animate());
@@ -74,9 +75,9 @@ TEST_F(ShotTest, EveryTickRepaintsWhereTheShotWasAndWhereItIs)
 
 TEST_F(ShotTest, ShotsInFlightCountTheirOwnSteps)
 {
-    CShot first(0, 0, 1, 1, 143);
+    CShot first(0, 0, 1, 1, kBitmapBB);
     ASSERT_TRUE(first.Animate());
-    CShot second(0, 0, 1, 1, 143);
+    CShot second(0, 0, 1, 1, kBitmapBB);
     for (int nTick = 2; nTick <= 8; ++nTick) {
         ASSERT_TRUE(first.Animate());
         ASSERT_TRUE(second.Animate());
@@ -88,8 +89,8 @@ TEST_F(ShotTest, ShotsInFlightCountTheirOwnSteps)
 
 TEST_F(ShotTest, AShotIsDrawnWhileItLivesAndTakesItsSpriteWithItWhenDeleted)
 {
-    auto* pFirst = new CShot(10, 10, 1, 1, 139);
-    auto* pSecond = new CShot(20, 20, 1, 1, 141);
+    auto* pFirst = new CShot(10, 10, 1, 1, kBitmapBuckshot);
+    auto* pSecond = new CShot(20, 20, 1, 1, kBitmapCork);
     const CSprite* pFirstSprite = pFirst->GetSprite();
     EXPECT_EQ(g_pSpriteList->GetCount(), 2);
     EXPECT_TRUE(g_pSpriteList->Contains(pFirstSprite));

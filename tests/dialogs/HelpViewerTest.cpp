@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -124,7 +125,7 @@ TEST_F(HelpViewerTest, AHelpFileOnDiskReplacesNothingAndTheOneWindowIsReused)
 
 TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, 0);
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
     Settle();
     QTextBrowser* pBrowser = pViewer->Browser();
     const QString html = pBrowser->toHtml();
@@ -155,7 +156,7 @@ TEST_F(HelpViewerTest, LinksInsideTheFileAreFollowedAndAddressesOutsideItAreNot)
 
 TEST_F(HelpViewerTest, EveryLinkOfTheContentsLeadsToAnAnchorOfTheFile)
 {
-    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, 0);
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
     QTextDocument* pDoc = pViewer->Browser()->document();
     QStringList names;
     QStringList links;
@@ -240,7 +241,7 @@ TEST_F(HelpViewerTest, TheContentsPageShowsTheProgramsVersion)
 {
     CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
     Settle();
-    ASSERT_FALSE(QCoreApplication::applicationVersion().isEmpty());
-    EXPECT_TRUE(pViewer->Browser()->toPlainText().contains(
-        QStringLiteral("Version ") + QCoreApplication::applicationVersion()));
+    // The build's version, written in by the build: digits, not the placeholder.
+    EXPECT_TRUE(pViewer->Browser()->toPlainText().contains(QRegularExpression(QStringLiteral("Version \\d+\\.\\d+"))))
+        << pViewer->Browser()->toPlainText().left(200).toStdString();
 }

@@ -81,7 +81,7 @@ TEST_F(SettingsDlgTest, OpensOnTheFirstPlayerShowingItsValues)
     EXPECT_TRUE(pDlg->SkillButton(SKILL_SHARP_SHOOTER)->isChecked());
     EXPECT_TRUE(pDlg->AmmunitionButton(AMMO_BBS)->isChecked());
     EXPECT_FALSE(pDlg->AmmunitionButton(AMMO_CORKS)->isChecked());
-    for (int i = 0; i < CSettingsDlg::kGameCount; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         EXPECT_EQ(pDlg->GameBox(i)->isChecked(), i != 2) << pDlg->GameBox(i)->text().toStdString();
     EXPECT_TRUE(pDlg->IncreaseSkillBox()->isChecked());
     EXPECT_TRUE(pDlg->DecreaseSkillBox()->isChecked());
@@ -134,8 +134,8 @@ TEST_F(SettingsDlgTest, TheLastMarkedGameCannotBeClearedButWithTwoMarkedEitherCa
     EXPECT_TRUE(pDlg->GameBox(3)->isChecked());
 
     pDlg->accept();
-    for (int nGame = 2; nGame <= 9; ++nGame)
-        EXPECT_EQ(Player(0).IsGameInPlay(nGame), nGame == 8) << nGame;  // Red Light Green Light
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
+        EXPECT_EQ(Player(0).IsGameInPlay(nGame), nGame == BOOTH_LIGHT) << nGame;
 }
 
 TEST_F(SettingsDlgTest, KidsPopGunAlleyClearsAndDisablesTheSkillBoxesAndAnotherLevelRestoresThemFromThePlayer)
@@ -190,7 +190,7 @@ TEST_F(SettingsDlgTest, SwitchingFromPlayerOneToThreeAndBackKeepsPlayerOnesEdits
     EXPECT_EQ(pDlg->NameBox()->text(), "Cy");
     EXPECT_TRUE(pDlg->SkillButton(SKILL_TRICK_SHOT_ARTIST)->isChecked());
     EXPECT_TRUE(pDlg->AmmunitionButton(AMMO_BUCKSHOT)->isChecked());
-    for (int i = 0; i < CSettingsDlg::kGameCount; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         EXPECT_EQ(pDlg->GameBox(i)->isChecked(), i == 5) << i;  // Clowning Around only
 
     ClickTab(*pDlg, 0);
@@ -204,8 +204,8 @@ TEST_F(SettingsDlgTest, SwitchingFromPlayerOneToThreeAndBackKeepsPlayerOnesEdits
     // Player 3 came through the visit untouched.
     EXPECT_EQ(Player(2).GetName(), "Cy");
     EXPECT_EQ(Player(2).GetAmmunition(), AMMO_BUCKSHOT);
-    for (int nGame = 2; nGame <= 9; ++nGame)
-        EXPECT_EQ(Player(2).IsGameInPlay(nGame), nGame == 9) << nGame;
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
+        EXPECT_EQ(Player(2).IsGameInPlay(nGame), nGame == BOOTH_CLOWNS) << nGame;
 }
 
 TEST_F(SettingsDlgTest, TheIncreaseSkillClickReachesThePlayerAtOnceAndEscDoesNotUndoIt)
@@ -366,7 +366,7 @@ TEST_F(SettingsDlgTest, TheControlsNeitherOverlapNorCutTheirTextsAndTheButtonSit
         controls.push_back(pDlg->SkillButton(i));
     for (int i = 0; i < 3; ++i)
         controls.push_back(pDlg->AmmunitionButton(i));
-    for (int i = 0; i < CSettingsDlg::kGameCount; ++i)
+    for (int i = 0; i < kGameCount; ++i)
         controls.push_back(pDlg->GameBox(i));
     for (QWidget* pLabel : pDlg->findChildren<QLabel*>())
         controls.push_back(pLabel);

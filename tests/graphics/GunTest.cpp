@@ -1,7 +1,8 @@
 // The gun's seven faces and its stock pattern.
 #include "graphics/Gun.h"
+#include "platform/BitmapIds.h"
 
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,9 @@ TEST(Gun, TheMiddleRoundsTowardTheMuzzleAndEqualHeightsDrawTheBottomFaces)
 
 TEST(Gun, AFreshGunIsASmallShapeAtTheTopLeftCorner)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
-    EXPECT_EQ(gun.GetStockBitmap(), 205);
+    EXPECT_EQ(gun.GetStockBitmap(), kBitmapGunStockPractice);
     EXPECT_EQ(gun.GetMuzzleX(), 0);
     EXPECT_EQ(gun.GetButtY(), 0);
     QImage frame(100, 100, QImage::Format_RGB32);
@@ -74,7 +75,7 @@ TEST(Gun, AFreshGunIsASmallShapeAtTheTopLeftCorner)
 
 TEST(Gun, TheStockPatternFollowsTheBitmapGiven)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     gun.SetMuzzle(20, 20);
     gun.SetButt(80, 80);
@@ -82,8 +83,8 @@ TEST(Gun, TheStockPatternFollowsTheBitmapGiven)
     practice.fill(qRgb(255, 255, 255));
     gun.Draw(practice);
 
-    gun.SetStockBitmap(206);
-    EXPECT_EQ(gun.GetStockBitmap(), 206);
+    gun.SetStockBitmap(kBitmapMarkerRed);
+    EXPECT_EQ(gun.GetStockBitmap(), kBitmapMarkerRed);
     QImage player(100, 100, QImage::Format_RGB32);
     player.fill(qRgb(255, 255, 255));
     gun.Draw(player);
@@ -94,7 +95,7 @@ TEST(Gun, TheStockPatternFollowsTheBitmapGiven)
 
 TEST(GunAim, TheFirstMoveOfAFreshGunPutsTheMuzzleOnTheMouse)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     const Rect dirty = AimGun(gun, 300, 200);
     EXPECT_EQ(gun.GetMuzzleX(), 300);
@@ -106,7 +107,7 @@ TEST(GunAim, TheFirstMoveOfAFreshGunPutsTheMuzzleOnTheMouse)
 
 TEST(GunAim, TheButtSwingsTheOtherWayThenTrailsAtOneHundred)
 {
-    TestWorld world;
+    GraphicsWorld world;
     struct Case {
         const char* what;
         Point muzzle, butt;
@@ -133,7 +134,7 @@ TEST(GunAim, TheButtSwingsTheOtherWayThenTrailsAtOneHundred)
 
 TEST(GunAim, TheSpreadNeverExceedsOneHundredOnEitherAxis)
 {
-    TestWorld world;
+    GraphicsWorld world;
     CGun gun;
     const int moves[][2] = {{300, 200}, {-50, 10}, {-400, -3}, {0, 0}, {17, -250}, {999, 999}, {-1, 1}};
     for (const auto& m : moves) {

@@ -1,7 +1,7 @@
-// The game palette comes from the colour table of bitmap 138.
+// The game palette comes from the colour table of the palette bitmap.
 #include "graphics/Palette.h"
 
-#include "graphics/Globals.h"
+#include "platform/BitmapIds.h"
 #include "platform/BitmapResource.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,11 @@
 #include <cstring>
 #include <vector>
 
-TEST(GamePalette, IsBuiltFromBitmap138WithTheSystemColoursInPlace)
+TEST(GamePalette, IsBuiltFromThePaletteBitmapWithTheSystemColoursInPlace)
 {
-    ASSERT_EQ(g_pPalette, nullptr);
-    LoadGamePalette(138);
-    ASSERT_NE(g_pPalette, nullptr);
-    const CPalette& p = *g_pPalette;
+    const std::unique_ptr<CPalette> pPalette = LoadGamePalette(kBitmapPalette);
+    ASSERT_NE(pPalette, nullptr);
+    const CPalette& p = *pPalette;
     EXPECT_EQ(p.GetVersion(), 0x300);
     ASSERT_EQ(p.GetEntryCount(), 256);
     auto rgb = [&](int i) {
@@ -27,22 +26,18 @@ TEST(GamePalette, IsBuiltFromBitmap138WithTheSystemColoursInPlace)
     EXPECT_EQ(rgb(255), (std::vector<int>{255, 255, 255}));
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(p.GetEntry(i).flags, 0) << i;
-    RealizeGamePalette(false);  // nothing to do on a true-colour display; must not disturb anything
-    delete g_pPalette;
-    g_pPalette = nullptr;
 }
 
 TEST(GamePalette, TheEntryCountFollowsTheBitCount)
 {
-    const BitmapResource res = FindBitmapResource(138);
+    const BitmapResource res = FindBitmapResource(kBitmapPalette);
     ASSERT_TRUE(res);
     std::vector<unsigned char> bytes(res.pData, res.pData + res.nSize);
 
     bytes[14] = 4;
-    CPalette* p16 = BuildPaletteFromBitmap(bytes.data(), bytes.size());
+    const std::unique_ptr<CPalette> p16 = BuildPaletteFromBitmap(bytes.data(), bytes.size());
     ASSERT_NE(p16, nullptr);
     EXPECT_EQ(p16->GetEntryCount(), 16);
-    delete p16;
 
     bytes[14] = 24;
     EXPECT_EQ(BuildPaletteFromBitmap(bytes.data(), bytes.size()), nullptr);
@@ -50,8 +45,8 @@ TEST(GamePalette, TheEntryCountFollowsTheBitCount)
     EXPECT_EQ(BuildPaletteFromBitmap(bytes.data(), 100), nullptr);  // table cut short
 }
 
-TEST(GamePalette, AMissingResourceLeavesNoPalette)
+TEST(GamePalette, AMissingResourceGivesNoPalette)
 {
-    LoadGamePalette(152);
-    EXPECT_EQ(g_pPalette, nullptr);
+    EXPECT_EQ(LoadGamePalette(kBitmapBallGreen + 1), nullptr);  // the one gap in the ids
+    EXPECT_EQ(LoadGamePalette(0), nullptr);
 }

@@ -5,9 +5,11 @@
 #include "graphics/Palette.h"
 #include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -22,14 +24,15 @@ int Luma(QRgb c)
 TEST(PrizeShade, EveryPrizeTurnsDarkerInTheColourTableWithItsTransparencyKept)
 {
     ASSERT_EQ(g_pPalette, nullptr);
-    LoadGamePalette(138);
-    ASSERT_NE(g_pPalette, nullptr);
+    const std::unique_ptr<CPalette> pPalette = LoadGamePalette(kBitmapPalette);
+    ASSERT_NE(pPalette, nullptr);
+    g_pPalette = pPalette.get();
     std::set<QRgb> table;
     for (int i = 0; i < g_pPalette->GetEntryCount(); ++i) {
         const PaletteEntry& e = g_pPalette->GetEntry(i);
         table.insert(qRgb(e.red, e.green, e.blue));
     }
-    for (unsigned nId = 209; nId <= 224; ++nId) {
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId) {
         SCOPED_TRACE(nId);
         const CSprite prize(nId, 0, 0, 0);
         const QImage dark = DarkenPrizePicture(prize.Image());
@@ -49,13 +52,12 @@ TEST(PrizeShade, EveryPrizeTurnsDarkerInTheColourTableWithItsTransparencyKept)
             }
         EXPECT_LT(after * 10, before * 7) << "the prize as a whole is at least 30 % darker";
     }
-    delete g_pPalette;
     g_pPalette = nullptr;
 }
 
 TEST(PrizeShade, APictureWithAlphaKeepsItsAlphaAndDarkens)
 {
-    const QImage smooth = ScaledPicture(213, 2.0);
+    const QImage smooth = ScaledPicture(kBitmapPrizeBunnyWhite, 2.0);
     ASSERT_TRUE(HasAlpha(smooth));
     const QImage dark = DarkenPrizePicture(smooth);
     ASSERT_EQ(dark.size(), smooth.size());

@@ -1,9 +1,10 @@
 // The scenery painted for the client size: origin, back wall, curtains, counter, trims, prizes.
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 #include "platform/Random.h"
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST(SceneryLayout, At640x480TheStripsAndTheCounterTopHaveTheirPlaces)
     EXPECT_EQ(g.nTopTrimHeight, 32);
     EXPECT_EQ(g.nBottomTrimTop, 383);
     EXPECT_EQ(g.nBottomTrimHeight, 97);
-    const std::array<Point, 4> counter{Point{0, 383}, Point{44, 335}, Point{596, 335}, Point{640, 383}};
+    const std::array<Point, 4> counter{Point{0, 383}, Point{44, 335}, Point{596, 335},
+                                       Point{640, 383}};
     EXPECT_EQ(g.counter, counter);
     // The bottom strip's top edge is the counter's front edge.
     EXPECT_EQ(g.nBottomTrimTop, g.counter[0].y);
@@ -57,7 +59,7 @@ TEST(SceneryLayout, BelowAboutTwoHundredTwentyEightPixelsTheStripsVanish)
     EXPECT_GT(ComputeSceneryGeometry(640, 232).nTopTrimHeight, 0);
 }
 
-class SceneryTest : public WorldTest {
+class SceneryTest : public GraphicsWorldTest {
 protected:
     const QImage& Paint(bool bPractice)
     {
@@ -69,8 +71,8 @@ protected:
 
 TEST_F(SceneryTest, TheBackWallStandsAtTheOriginAndShowsThePictureOfTheMode)
 {
-    const CSprite practice(200, 0, 0, 0);
-    const CSprite game(199, 0, 0, 0);
+    const CSprite practice(kBitmapBackWallPractice, 0, 0, 0);
+    const CSprite game(kBitmapBackWallGame, 0, 0, 0);
     ASSERT_EQ(practice.GetWidth(), 375);
     EXPECT_TRUE(SameBlock(Paint(true), 132, 65, practice.Image()));
     EXPECT_TRUE(SameBlock(Paint(false), 132, 65, game.Image()));
@@ -79,8 +81,8 @@ TEST_F(SceneryTest, TheBackWallStandsAtTheOriginAndShowsThePictureOfTheMode)
 TEST_F(SceneryTest, CurtainSegmentsAlternateDownBothEdges)
 {
     const QImage& s = Paint(true);
-    const CSprite first(201, 0, 0, 0);
-    const CSprite second(202, 0, 0, 0);
+    const CSprite first(kBitmapCurtainOdd, 0, 0, 0);
+    const CSprite second(kBitmapCurtainEven, 0, 0, 0);
     // Rows clear of the trim strips (0..31 and 383..479).
     for (int y : {40, 120, 299}) {
         EXPECT_EQ(s.pixel(5, y), first.Image().pixel(5, y)) << y;
@@ -95,8 +97,10 @@ TEST_F(SceneryTest, CurtainSegmentsAlternateDownBothEdges)
 TEST_F(SceneryTest, TheCounterTopRunsFromTheEdgesUpToItsBackLine)
 {
     const QImage& s = Paint(true);
-    const CSprite pattern(197, 0, 0, 0);
-    auto isCounter = [&](int x, int y) { return s.pixel(x, y) == pattern.Image().pixel(x % 8, y % 8); };
+    const CSprite pattern(kBitmapCounterTop, 0, 0, 0);
+    auto isCounter = [&](int x, int y) {
+        return s.pixel(x, y) == pattern.Image().pixel(x % 8, y % 8);
+    };
     // Between the back line y = 335 (x 44..596) and the front edge y = 383.
     for (int x : {60, 200, 320, 580})
         for (int y : {340, 360, 378})
@@ -108,7 +112,7 @@ TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
 {
     // At 640 x 480 the top strip is rows 0..31 and the bottom strip rows 383..479, tiled from
     // their own top-left corners, over the curtains.
-    const CSprite tile(198, 0, 0, 0);
+    const CSprite tile(kBitmapTrimTile, 0, 0, 0);
     ASSERT_EQ(tile.GetWidth(), 54);
     ASSERT_EQ(tile.GetHeight(), 30);
     const QImage& s = Paint(true);
@@ -128,7 +132,7 @@ TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
     }
     EXPECT_GT(tileHits, 0);
     // The row below the top strip is the curtain again.
-    const CSprite curtain(201, 0, 0, 0);
+    const CSprite curtain(kBitmapCurtainOdd, 0, 0, 0);
     for (int x = 0; x < 20; ++x)
         EXPECT_EQ(s.pixel(x, 32), curtain.Image().pixel(x, 32)) << x;
 }
@@ -157,10 +161,14 @@ TEST_F(SceneryTest, ThePrizePicturesOfTheWallsAreTheTwelveNarrowOnes)
     for (int i = 0; i < 4000; ++i) {
         const unsigned id = CStage::RandomPrizePicture();
         seen.insert(id);
-        twice += id == 211 ? 1 : 0;
+        twice += id == kBitmapPrizeDollPink ? 1 : 0;
     }
-    EXPECT_EQ(seen, (std::set<unsigned>{209, 210, 211, 213, 214, 215, 217, 218, 219, 221, 222, 223}));
-    EXPECT_GT(twice, 4000 / 16 * 3 / 2);  // 211 comes up twice as often as 209
+    EXPECT_EQ(seen, (std::set<unsigned>{
+                        kBitmapPrizeBearBrown, kBitmapPrizeElephant, kBitmapPrizeDollPink,
+                        kBitmapPrizeBunnyWhite, kBitmapPrizeRobot, kBitmapPrizeBearPink,
+                        kBitmapPrizePenguin, kBitmapPrizeCat, kBitmapPrizeDollBlue,
+                        kBitmapPrizeGiraffe, kBitmapPrizeBunnyBrown, kBitmapPrizeBearWhite}));
+    EXPECT_GT(twice, 4000 / 16 * 3 / 2);  // the pink doll comes up twice as often as the brown bear
 }
 
 namespace {
@@ -170,8 +178,13 @@ namespace {
 // rows climbing while the picture last set still reaches below the top edge.
 void DrawLikeTheScenery(int W, int H)
 {
-    static constexpr unsigned kPrizeOf[16] = {209, 210, 211, 211, 213, 214, 215, 215,
-                                              217, 218, 219, 219, 221, 222, 223, 223};
+    static constexpr unsigned kPrizeOf[16] = {
+        kBitmapPrizeBearBrown, kBitmapPrizeElephant,   kBitmapPrizeDollPink,
+        kBitmapPrizeDollPink,  kBitmapPrizeBunnyWhite, kBitmapPrizeRobot,
+        kBitmapPrizeBearPink,  kBitmapPrizeBearPink,   kBitmapPrizePenguin,
+        kBitmapPrizeCat,       kBitmapPrizeDollBlue,   kBitmapPrizeDollBlue,
+        kBitmapPrizeGiraffe,   kBitmapPrizeBunnyBrown, kBitmapPrizeBearWhite,
+        kBitmapPrizeBearWhite};
     auto picture = [] { return kPrizeOf[Random() & 15]; };
     auto step = [] { return ((Random() & 30) | 1) + 50; };
     auto width = [](unsigned id) { return CSprite(id, 0, 0, 0).GetWidth(); };
@@ -229,7 +242,8 @@ TEST_F(SceneryTest, ThePrizeWallAndTheCeilingDrawFromTheGeneratorInTheirOrder)
             const int nAfterPainting = Random();
             SeedRandom(nSeed);
             DrawLikeTheScenery(size.width, size.height);
-            EXPECT_EQ(nAfterPainting, Random()) << size.width << " x " << size.height << ", seed " << nSeed;
+            EXPECT_EQ(nAfterPainting, Random())
+                << size.width << " x " << size.height << ", seed " << nSeed;
         }
 }
 

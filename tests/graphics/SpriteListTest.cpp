@@ -1,5 +1,6 @@
 // The sprite list: ownership and the one walk cursor.
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Sprite.h"
 
@@ -18,9 +19,9 @@ TEST(SpriteList, AnEmptyListWalksToNothing)
 TEST(SpriteList, WalksInLinkOrderAndEndsWithNull)
 {
     CSpriteList list;
-    auto* a = new CSprite(139, 0, 0, 0);
-    auto* b = new CSprite(139, 0, 0, 0);
-    auto* c = new CSprite(139, 0, 0, 0);
+    auto* a = new CSprite(kBitmapBuckshot, 0, 0, 0);
+    auto* b = new CSprite(kBitmapBuckshot, 0, 0, 0);
+    auto* c = new CSprite(kBitmapBuckshot, 0, 0, 0);
     for (CSprite* p : {a, b, c})
         EXPECT_TRUE(list.AddSprite(p));
     EXPECT_EQ(list.GetCount(), 3);
@@ -36,7 +37,7 @@ TEST(SpriteList, TheSpriteJustReturnedMayBeUnlinkedAndDeletedDuringAWalk)
     CSpriteList list;
     std::vector<CSprite*> all;
     for (int i = 0; i < 4; ++i) {
-        all.push_back(new CSprite(139, 0, i, 0));
+        all.push_back(new CSprite(kBitmapBuckshot, 0, i, 0));
         list.AddSprite(all.back());
     }
     std::vector<CSprite*> seen;
@@ -56,8 +57,8 @@ TEST(SpriteList, TheSpriteJustReturnedMayBeUnlinkedAndDeletedDuringAWalk)
 TEST(SpriteList, AnInnerWalkRestartsTheOuterOne)
 {
     CSpriteList list;
-    auto* a = new CSprite(139, 0, 0, 0);
-    auto* b = new CSprite(139, 0, 0, 0);
+    auto* a = new CSprite(kBitmapBuckshot, 0, 0, 0);
+    auto* b = new CSprite(kBitmapBuckshot, 0, 0, 0);
     list.AddSprite(a);
     list.AddSprite(b);
     EXPECT_EQ(list.GetFirst(), a);
@@ -68,8 +69,8 @@ TEST(SpriteList, AnInnerWalkRestartsTheOuterOne)
 TEST(SpriteList, RemovingASpriteThatIsNotLinkedChangesNothing)
 {
     CSpriteList list;
-    auto* a = new CSprite(139, 0, 0, 0);
-    CSprite stranger(139, 0, 0, 0);
+    auto* a = new CSprite(kBitmapBuckshot, 0, 0, 0);
+    CSprite stranger(kBitmapBuckshot, 0, 0, 0);
     list.AddSprite(a);
     list.RemoveSprite(&stranger);
     EXPECT_EQ(list.GetCount(), 1);
@@ -84,9 +85,10 @@ TEST(SpriteList, DeleteAllDeletesEveryLinkedSprite)
     // Under AddressSanitizer a leak or a double delete here fails the run.
     CSpriteList list;
     for (int i = 0; i < 12; ++i)
-        list.AddSprite(new CSprite(141, 20, i, i));
+        list.AddSprite(new CSprite(kBitmapCork, kGallerySpriteFlags, i, i));
     list.DeleteAll();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetFirst(), nullptr);
-    list.AddSprite(new CSprite(141, 20, 0, 0));  // the destructor deletes what is left
+    list.AddSprite(new CSprite(kBitmapCork, kGallerySpriteFlags, 0,
+                               0));  // the destructor deletes what is left
 }

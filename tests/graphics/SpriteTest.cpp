@@ -1,7 +1,8 @@
 // Sprites: pictures from the embedded bitmaps, their rectangle, flags and the dirty rectangle.
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -41,25 +42,25 @@ std::vector<std::uint32_t> Table(std::size_t n)
 
 }  // namespace
 
-class SpriteTest : public WorldTest {};
+class SpriteTest : public GraphicsWorldTest {};
 
 TEST_F(SpriteTest, ANewSpriteAlwaysCarriesRedrawBesidesItsFlags)
 {
-    const CSprite plain(139, 0, 0, 0);
+    const CSprite plain(kBitmapBuckshot, 0, 0, 0);
     EXPECT_TRUE(plain.TestFlag(SPRITE_REDRAW));
     EXPECT_FALSE(plain.TestFlag(SPRITE_TRANSPARENT));
 
-    const CSprite booth(139, 20, 0, 0);
+    const CSprite booth(kBitmapBuckshot, kGallerySpriteFlags, 0, 0);
     EXPECT_TRUE(booth.TestFlag(SPRITE_REDRAW));
     EXPECT_TRUE(booth.TestFlag(SPRITE_TRANSPARENT));
-    EXPECT_TRUE(booth.TestFlag(16));
+    EXPECT_TRUE(booth.TestFlag(SPRITE_GALLERY));
     EXPECT_EQ(booth.m_nState, 0);
     EXPECT_EQ(booth.m_ptDirection, (Point{0, 0}));
 }
 
 TEST_F(SpriteTest, OnlySingleFlagValuesAreAccepted)
 {
-    CSprite s(139, 0, 0, 0);
+    CSprite s(kBitmapBuckshot, 0, 0, 0);
     s.SetFlag(3);
     s.SetFlag(32);
     EXPECT_FALSE(s.TestFlag(3));
@@ -75,20 +76,20 @@ TEST_F(SpriteTest, OnlySingleFlagValuesAreAccepted)
 
 TEST_F(SpriteTest, TheRectangleKeepsItsSizeUntilTheNextSetPosition)
 {
-    CSprite s(139, 0, 7, 9);  // 10 x 10
+    CSprite s(kBitmapBuckshot, 0, 7, 9);  // 10 x 10
     EXPECT_EQ(s.GetRect(), (Rect{7, 9, 17, 19}));
-    s.SetBitmap(140);  // 15 x 15
+    s.SetBitmap(kBitmapBuckshotImpact);  // 15 x 15
     EXPECT_EQ(s.GetWidth(), 15);
     EXPECT_EQ(s.GetRight() - s.GetLeft(), 10);
     s.SetPosition(s.GetLeft(), s.GetTop());
     EXPECT_EQ(s.GetRect(), (Rect{7, 9, 22, 24}));
-    EXPECT_EQ(s.GetBitmapId(), 140u);
+    EXPECT_EQ(s.GetBitmapId(), kBitmapBuckshotImpact);
     EXPECT_EQ(s.GetColorCount(), 256);
 }
 
 TEST_F(SpriteTest, MovingByNothingStillAsksForARedraw)
 {
-    CSprite s(139, 0, 0, 0);
+    CSprite s(kBitmapBuckshot, 0, 0, 0);
     s.ClearFlag(SPRITE_REDRAW);
     s.MoveBy(0, 0);
     EXPECT_TRUE(s.TestFlag(SPRITE_REDRAW));
@@ -98,7 +99,7 @@ TEST_F(SpriteTest, MovingByNothingStillAsksForARedraw)
 
 TEST_F(SpriteTest, HitTestUsesExclusiveRightAndBottomEdges)
 {
-    const CSprite s(139, 0, 10, 10);  // (10, 10, 20, 20)
+    const CSprite s(kBitmapBuckshot, 0, 10, 10);  // (10, 10, 20, 20)
     EXPECT_FALSE(s.HitTest(Rect{20, 10, 30, 20}));
     EXPECT_FALSE(s.HitTest(Rect{10, 20, 20, 30}));
     EXPECT_TRUE(s.HitTest(Rect{19, 19, 30, 30}));
@@ -107,38 +108,39 @@ TEST_F(SpriteTest, HitTestUsesExclusiveRightAndBottomEdges)
 
 TEST_F(SpriteTest, InvalidateGrowsTheDirtyRectangle)
 {
-    const CSprite a(139, 0, 5, 5);
+    const CSprite a(kBitmapBuckshot, 0, 5, 5);
     a.Invalidate();
     EXPECT_EQ(m_world.Dirty(), a.GetRect());
-    const CSprite b(143, 0, 40, 1);  // 5 x 5
+    const CSprite b(kBitmapBB, 0, 40, 1);  // 5 x 5
     b.Invalidate();
     EXPECT_EQ(m_world.Dirty(), (Rect{5, 1, 45, 15}));
 }
 
 TEST_F(SpriteTest, AnIdWithoutABitmapLeavesAnEmptyButUsableSprite)
 {
-    CSprite s(139, 20, 3, 3);
-    s.SetBitmap(152);  // the program holds no bitmap 152
-    EXPECT_EQ(s.GetBitmapId(), 152u);
+    CSprite s(kBitmapBuckshot, kGallerySpriteFlags, 3, 3);
+    constexpr unsigned kNoSuchBitmap = kBitmapBallGreen + 1;  // the one gap in the ids
+    s.SetBitmap(kNoSuchBitmap);
+    EXPECT_EQ(s.GetBitmapId(), kNoSuchBitmap);
     EXPECT_EQ(s.GetWidth(), 0);
     EXPECT_TRUE(s.Image().isNull());
     EXPECT_EQ(s.GetRect(), (Rect{3, 3, 13, 13}));  // still takes part in hit tests
     EXPECT_TRUE(s.HitTest(Rect{4, 4, 5, 5}));
     s.SetPosition(0, 0);
     EXPECT_TRUE(IsRectEmpty(s.GetRect()));
-    s.SetBitmap(139);  // and recovers fully
+    s.SetBitmap(kBitmapBuckshot);  // and recovers fully
     s.SetPosition(0, 0);
     EXPECT_EQ(s.GetRect(), (Rect{0, 0, 10, 10}));
 }
 
 TEST_F(SpriteTest, PaintingIntoOneSpriteLeavesOtherSpritesOfTheSameBitmapAlone)
 {
-    CSprite board(192, 20, 0, 0);
-    const CSprite other(192, 20, 0, 0);
+    CSprite board(kBitmapBoard, kGallerySpriteFlags, 0, 0);
+    const CSprite other(kBitmapBoard, kGallerySpriteFlags, 0, 0);
     const QRgb before = other.Image().pixel(1, 1);
     board.Image().fill(qRgb(1, 2, 3));
     EXPECT_EQ(other.Image().pixel(1, 1), before);
-    board.SetBitmap(192);  // loading the id again restores the resource picture
+    board.SetBitmap(kBitmapBoard);  // loading the id again restores the resource picture
     EXPECT_EQ(board.Image().pixel(1, 1), before);
 }
 

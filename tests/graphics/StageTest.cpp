@@ -1,10 +1,11 @@
 // One Present: restore the dirty rectangle, draw the sprites it touches in list order, the gun on
 // top, and copy exactly that rectangle to the screen.
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
-#include "support/TestWorld.h"
+#include "support/GraphicsWorld.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kScreen = qRgb(1, 2, 3);
 
-class PresentTest : public WorldTest {
+class PresentTest : public GraphicsWorldTest {
 protected:
     PresentTest()
     {
@@ -31,7 +32,7 @@ protected:
     // A listed 10 x 10 sprite of one colour.
     CSprite* Add(int x, int y, QRgb c, unsigned nFlags = 0)
     {
-        auto* s = new CSprite(139, nFlags, x, y);
+        auto* s = new CSprite(kBitmapBuckshot, nFlags, x, y);
         s->Image().fill(c);
         g_pSpriteList->AddSprite(s);
         return s;

@@ -1,13 +1,14 @@
 // The zoom: its choice from the window's size, the device-pixel mapping, the pictures rendered
 // from their sources at a scale and the stage composing at that scale.
 #include "graphics/Blit.h"
+#include "graphics/Gun.h"
 #include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
 #include "graphics/StageLayout.h"
-#include "graphics/Gun.h"
-#include "support/TestWorld.h"
+#include "platform/BitmapIds.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST(ScaledPictureTest, UnevenScalesRoundEachSideOnItsOwn)
 namespace {
 
 // A stage at scale S with a few sprites of real pictures that the test moves about.
-class ScaledStageTest : public WorldTest, public ::testing::WithParamInterface<double> {
+class ScaledStageTest : public GraphicsWorldTest, public ::testing::WithParamInterface<double> {
 protected:
     ScaledStageTest()
     {
@@ -263,11 +264,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledStageTest, ::testing::Values(1.0, 1.25, 1
 
 TEST(PaintedSpriteTest, DrawingIntoASpriteIsRepeatedAtTheScaleNotEnlarged)
 {
-    TestWorld world;
-    CSprite board(192, 0, 0, 0);
+    GraphicsWorld world;
+    CSprite board(kBitmapBoard, 0, 0, 0);
     const QRgb gold = qRgb(0xbb, 0xbb, 0x00);
     board.PaintText(Rect{10, 10, 215, 40}, "Welcome", gold, BoardTextLayout::SingleLine);
-    CSprite balloon(159, 0, 100, 60);
+    CSprite balloon(kBitmapBalloonPurple, 0, 100, 60);
     board.PaintSprite(balloon);
 
     const QImage zoomed = board.ScaledImage(2);

@@ -1,5 +1,6 @@
 // The embedded bitmaps: every id the game loads is there at its size, as an uncompressed 8-bit
 // picture with the one shared colour table, and each picture keeps the layout its user relies on.
+#include "platform/BitmapIds.h"
 #include "platform/BitmapResource.h"
 
 #include <QResource>
@@ -23,35 +24,103 @@ struct Expected {
     int nHeight;
 };
 
-// Written out here on purpose, independently of the art manifest: the booths, the scenery and the
-// dialogs place their sprites by these sizes.
+// The sizes are written out here on purpose, independently of the art manifest: the booths, the
+// scenery and the dialogs place their sprites by them.
 constexpr Expected kBitmaps[] = {
-    {135, 300, 224}, {138, 10, 10},
-    {139, 10, 10}, {140, 15, 15}, {141, 10, 10}, {142, 10, 10}, {143, 5, 5}, {144, 5, 5},
-    {145, 24, 23}, {146, 24, 23}, {147, 24, 23}, {148, 24, 23},
-    {149, 15, 15}, {150, 15, 15}, {151, 15, 15},
-    {153, 50, 20}, {154, 50, 20}, {155, 50, 21},
-    {156, 45, 50}, {157, 46, 29},
-    {158, 100, 210},
-    {159, 25, 30}, {160, 25, 30}, {161, 25, 30}, {162, 25, 30}, {163, 25, 30}, {164, 25, 30},
-    {165, 25, 30}, {166, 25, 30}, {167, 25, 30}, {168, 25, 30}, {169, 25, 30}, {170, 25, 30},
-    {171, 25, 30}, {172, 25, 30}, {173, 25, 30}, {174, 25, 30},
-    {175, 7, 15}, {176, 7, 15},
-    {177, 22, 59}, {178, 22, 59}, {179, 22, 59}, {180, 22, 59},
-    {181, 65, 65}, {182, 65, 65}, {183, 65, 65}, {184, 65, 65},
-    {185, 65, 65}, {186, 65, 65}, {187, 65, 65}, {188, 65, 65},
-    {189, 65, 65}, {190, 20, 30}, {191, 20, 30},
-    {192, 225, 150},
-    {193, 32, 32}, {194, 32, 32}, {195, 32, 32}, {196, 8, 8}, {197, 8, 8},
-    {198, 54, 30}, {199, 375, 220}, {200, 375, 220}, {201, 20, 300}, {202, 20, 300},
-    {203, 8, 8}, {204, 8, 8}, {205, 8, 8}, {206, 8, 8}, {207, 8, 8}, {208, 8, 8},
-    {209, 138, 230}, {210, 175, 186}, {211, 139, 192}, {212, 232, 190},
-    {213, 105, 202}, {214, 143, 199}, {215, 128, 206}, {216, 250, 202},
-    {217, 124, 200}, {218, 149, 185}, {219, 100, 179}, {220, 278, 203},
-    {221, 119, 227}, {222, 146, 232}, {223, 133, 194}, {224, 237, 183},
-    {225, 41, 39}, {226, 41, 39},
-    {227, 32, 32}, {228, 32, 32}, {229, 32, 32}, {230, 32, 32},
-    {231, 17, 17},
+    {kBitmapTitle, 300, 224},
+    {kBitmapPalette, 10, 10},
+    {kBitmapBuckshot, 10, 10},
+    {kBitmapBuckshotImpact, 15, 15},
+    {kBitmapCork, 10, 10},
+    {kBitmapCorkImpact, 10, 10},
+    {kBitmapBB, 5, 5},
+    {kBitmapBBImpact, 5, 5},
+    {kBitmapDuckLeft, 24, 23},
+    {kBitmapDuckRight, 24, 23},
+    {kBitmapDuckWobbleA, 24, 23},
+    {kBitmapDuckWobbleB, 24, 23},
+    {kBitmapBallRed, 15, 15},
+    {kBitmapBallBlue, 15, 15},
+    {kBitmapBallGreen, 15, 15},
+    {kBitmapRacerCar, 50, 20},
+    {kBitmapRacerBike, 50, 20},
+    {kBitmapRacerHorse, 50, 21},
+    {kBitmapRocket, 45, 50},
+    {kBitmapRocketBurst, 46, 29},
+    {kBitmapBalloonBoard, 100, 210},
+    {kBitmapBalloonPurple, 25, 30},
+    {kBitmapBalloonPurplePopped, 25, 30},
+    {kBitmapBalloonBlue, 25, 30},
+    {kBitmapBalloonBluePopped, 25, 30},
+    {kBitmapBalloonGreen, 25, 30},
+    {kBitmapBalloonGreenPopped, 25, 30},
+    {kBitmapBalloonRed, 25, 30},
+    {kBitmapBalloonRedPopped, 25, 30},
+    {kBitmapBalloonYellow, 25, 30},
+    {kBitmapBalloonYellowPopped, 25, 30},
+    {kBitmapBalloonPink, 25, 30},
+    {kBitmapBalloonPinkPopped, 25, 30},
+    {kBitmapBalloonOrange, 25, 30},
+    {kBitmapBalloonOrangePopped, 25, 30},
+    {kBitmapBalloonBrown, 25, 30},
+    {kBitmapBalloonBrownPopped, 25, 30},
+    {kBitmapBalloonString, 7, 15},
+    {kBitmapBalloonStringSwung, 7, 15},
+    {kBitmapLightDark, 22, 59},
+    {kBitmapLightRed, 22, 59},
+    {kBitmapLightYellow, 22, 59},
+    {kBitmapLightGreen, 22, 59},
+    {kBitmapWheel0, 65, 65},
+    {kBitmapWheel45, 65, 65},
+    {kBitmapWheel90, 65, 65},
+    {kBitmapWheel135, 65, 65},
+    {kBitmapWheel180, 65, 65},
+    {kBitmapWheel225, 65, 65},
+    {kBitmapWheel270, 65, 65},
+    {kBitmapWheel315, 65, 65},
+    {kBitmapClownBoard, 65, 65},
+    {kBitmapClownStanding, 20, 30},
+    {kBitmapClownDown, 20, 30},
+    {kBitmapBoard, 225, 150},
+    {kBitmapLeftWall, 32, 32},
+    {kBitmapRightWall, 32, 32},
+    {kBitmapCeiling, 32, 32},
+    {kBitmapFloor, 8, 8},
+    {kBitmapCounterTop, 8, 8},
+    {kBitmapTrimTile, 54, 30},
+    {kBitmapBackWallGame, 375, 220},
+    {kBitmapBackWallPractice, 375, 220},
+    {kBitmapCurtainOdd, 20, 300},
+    {kBitmapCurtainEven, 20, 300},
+    {kBitmapGunBarrel, 8, 8},
+    {kBitmapMarkerGreen, 8, 8},
+    {kBitmapGunStockPractice, 8, 8},
+    {kBitmapMarkerRed, 8, 8},
+    {kBitmapMarkerBlue, 8, 8},
+    {kBitmapMarkerYellow, 8, 8},
+    {kBitmapPrizeBearBrown, 138, 230},
+    {kBitmapPrizeElephant, 175, 186},
+    {kBitmapPrizeDollPink, 139, 192},
+    {kBitmapPrizeDog, 232, 190},
+    {kBitmapPrizeBunnyWhite, 105, 202},
+    {kBitmapPrizeRobot, 143, 199},
+    {kBitmapPrizeBearPink, 128, 206},
+    {kBitmapPrizeTrain, 250, 202},
+    {kBitmapPrizePenguin, 124, 200},
+    {kBitmapPrizeCat, 149, 185},
+    {kBitmapPrizeDollBlue, 100, 179},
+    {kBitmapPrizeDino, 278, 203},
+    {kBitmapPrizeGiraffe, 119, 227},
+    {kBitmapPrizeBunnyBrown, 146, 232},
+    {kBitmapPrizeBearWhite, 133, 194},
+    {kBitmapPrizeCar, 237, 183},
+    {kBitmapButtonOkPressed, 41, 39},
+    {kBitmapButtonOkUp, 41, 39},
+    {kBitmapTabPlayer1, 32, 32},
+    {kBitmapTabPlayer2, 32, 32},
+    {kBitmapTabPlayer3, 32, 32},
+    {kBitmapTabPlayer4, 32, 32},
+    {kBitmapSight, 17, 17},
 };
 
 constexpr int kHeaderSize = 40;
@@ -137,7 +206,8 @@ TEST(BitmapResources, EveryBitmapOfTheGameIsAnUncompressedEightBitPictureOfItsSi
 
 TEST(BitmapResources, IdsTheGameNeverLoadsHaveNoBitmap)
 {
-    for (unsigned nId : {0u, 131u, 134u, 136u, 137u, 152u, 232u, 1000u}) {
+    for (unsigned nId : {0u, 131u, 134u, kBitmapTitle + 1, kBitmapPalette - 1, kBitmapBallGreen + 1,
+                         kBitmapSight + 1, 1000u}) {
         SCOPED_TRACE(Name(nId));
         EXPECT_FALSE(FindBitmapResource(nId));
     }
@@ -145,7 +215,7 @@ TEST(BitmapResources, IdsTheGameNeverLoadsHaveNoBitmap)
 
 TEST(BitmapResources, AllBitmapsShareTheColourTableOfThePaletteCarrier)
 {
-    const Dib carrier(138);
+    const Dib carrier(kBitmapPalette);
     ASSERT_TRUE(carrier.res);
     for (const Expected& e : kBitmaps) {
         SCOPED_TRACE(Name(e.nId));
@@ -157,7 +227,7 @@ TEST(BitmapResources, AllBitmapsShareTheColourTableOfThePaletteCarrier)
 
 TEST(BitmapResources, TheColourTableKeepsTheSystemColoursTheTextColoursAndBlackOnlyAtZero)
 {
-    const Dib dib(138);
+    const Dib dib(kBitmapPalette);
     ASSERT_TRUE(dib.res);
     const std::array<std::pair<int, Colour>, 20> system = {{
         {0, {0, 0, 0}}, {1, {128, 0, 0}}, {2, {0, 128, 0}}, {3, {128, 128, 0}},
@@ -196,7 +266,7 @@ TEST(BitmapResources, EveryPictureShowsSomethingButTheTwoBoardsTheBoothsDrawOn)
         const Dib dib(e.nId);
         ASSERT_TRUE(dib.res);
         const std::set<int> indices = dib.Indices();
-        if (e.nId == 158 || e.nId == 189)
+        if (e.nId == kBitmapBalloonBoard || e.nId == kBitmapClownBoard)
             EXPECT_EQ(indices, std::set<int>{0}) << "a booth board is all transparent black";
         else
             EXPECT_GT(indices.size(), 1u) << "a single colour";
@@ -208,8 +278,11 @@ TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles
     // The back walls and curtains are copied as they are and the patterns fill polygons: a
     // transparent-black pixel there would show as a black hole. The trim tile is repeated many
     // rows deep, where a hole would let the scenery behind it float through.
-    for (unsigned nId : {193u, 194u, 195u, 196u, 197u, 198u, 199u, 200u, 201u, 202u, 203u, 204u,
-                         205u, 206u, 207u, 208u}) {
+    for (unsigned nId :
+         {kBitmapLeftWall, kBitmapRightWall, kBitmapCeiling, kBitmapFloor, kBitmapCounterTop,
+          kBitmapTrimTile, kBitmapBackWallGame, kBitmapBackWallPractice, kBitmapCurtainOdd,
+          kBitmapCurtainEven, kBitmapGunBarrel, kBitmapMarkerGreen, kBitmapGunStockPractice,
+          kBitmapMarkerRed, kBitmapMarkerBlue, kBitmapMarkerYellow}) {
         SCOPED_TRACE(Name(nId));
         const Dib dib(nId);
         ASSERT_TRUE(dib.res);
@@ -220,8 +293,9 @@ TEST(BitmapResources, PicturesCopiedOpaqueOrUsedAsPatternsHaveNoTransparentHoles
 TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
 {
     for (const Expected& e : kBitmaps) {
-        if (e.nId == 138 || (e.nId >= 192 && e.nId <= 208) || e.nId == 135
-            || e.nId == 225 || e.nId == 226 || e.nId == 143 || e.nId == 144)
+        if (e.nId == kBitmapPalette || (e.nId >= kBitmapBoard && e.nId <= kBitmapMarkerYellow) ||
+            e.nId == kBitmapTitle || e.nId == kBitmapButtonOkPressed ||
+            e.nId == kBitmapButtonOkUp || e.nId == kBitmapBB || e.nId == kBitmapBBImpact)
             continue; // opaque by design, or too small to have a margin
         SCOPED_TRACE(Name(e.nId));
         const Dib dib(e.nId);
@@ -229,7 +303,7 @@ TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
         EXPECT_TRUE(dib.Indices().contains(0)) << "no transparent pixel at all";
     }
     for (const Expected& e : kBitmaps) {
-        if (e.nId < 209 || e.nId > 224)
+        if (e.nId < kBitmapPrizeBearBrown || e.nId > kBitmapPrizeCar)
             continue;
         SCOPED_TRACE(Name(e.nId));
         const Dib dib(e.nId);
@@ -245,7 +319,7 @@ TEST(BitmapResources, SpritesAndPrizesAreTransparentAroundTheirFigure)
 TEST(BitmapResources, NoPrizeTouchesTheEdgeOfItsBitmap)
 {
     // A figure cut by its bitmap's edge shows a straight cut wherever the prize is drawn.
-    for (unsigned nId = 209; nId <= 224; ++nId) {
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId) {
         SCOPED_TRACE(Name(nId));
         const Dib dib(nId);
         ASSERT_TRUE(dib.res);
@@ -260,7 +334,7 @@ TEST(BitmapResources, NoPrizeTouchesTheEdgeOfItsBitmap)
 TEST(BitmapResources, TheFloorIsAColouredMaterialNotAGreyGrid)
 {
     // A grey floor pattern reads as an image editor's transparency checkerboard.
-    const Dib floor(196);
+    const Dib floor(kBitmapFloor);
     ASSERT_TRUE(floor.res);
     double sum = 0.0;
     for (int y = 0; y < floor.nHeight; ++y)
@@ -359,9 +433,9 @@ TEST(BitmapResources, TheAwningHasShadedStripesAtLeastEightPixelsWide)
 
 TEST(BitmapResources, TheScoreBoardTextAreasAreOnePlainDarkColour)
 {
-    const Dib board(192);
+    const Dib board(kBitmapBoard);
     ASSERT_TRUE(board.res);
-    const Dib carrier(138);
+    const Dib carrier(kBitmapPalette);
     struct Area {
         const char* name;
         int l, t, r, b;
@@ -390,15 +464,17 @@ TEST(BitmapResources, EachTrafficLightLightsOnlyItsOwnLamp)
         int l, t, r, b;
     };
     constexpr Lamp kLamps[] = {{6, 8, 15, 17}, {6, 25, 15, 34}, {6, 41, 15, 51}};
-    const Dib dark(177);
+    const Dib dark(kBitmapLightDark);
     ASSERT_TRUE(dark.res);
     for (int lit = 0; lit < 3; ++lit) {
-        const Dib light(178 + unsigned(lit));
+        const Dib light(kBitmapLightRed + unsigned(lit));
         ASSERT_TRUE(light.res);
         for (int lamp = 0; lamp < 3; ++lamp) {
             const Lamp& l = kLamps[lamp];
-            const bool bSame = light.IndicesIn(l.l, l.t, l.r, l.b) == dark.IndicesIn(l.l, l.t, l.r, l.b);
-            EXPECT_EQ(bSame, lamp != lit) << "bitmap " << 178 + lit << ", lamp " << lamp;
+            const bool bSame =
+                light.IndicesIn(l.l, l.t, l.r, l.b) == dark.IndicesIn(l.l, l.t, l.r, l.b);
+            EXPECT_EQ(bSame, lamp != lit)
+                << "bitmap " << kBitmapLightRed + lit << ", lamp " << lamp;
         }
     }
 }
@@ -408,13 +484,15 @@ TEST(BitmapResources, TheWheelFlagsFillTheirTargetAreasInEveryPosition)
     struct Area {
         int l, t, r, b;
     };
-    constexpr Area kSides[] = {{22, 1, 43, 11}, {52, 22, 63, 43}, {22, 53, 42, 63}, {1, 22, 11, 42}};
-    constexpr Area kCorners[] = {{3, 3, 23, 23}, {42, 3, 62, 23}, {42, 42, 62, 62}, {3, 42, 23, 62}};
-    for (unsigned nId = 181; nId <= 188; ++nId) {
+    constexpr Area kSides[] = {
+        {22, 1, 43, 11}, {52, 22, 63, 43}, {22, 53, 42, 63}, {1, 22, 11, 42}};
+    constexpr Area kCorners[] = {
+        {3, 3, 23, 23}, {42, 3, 62, 23}, {42, 42, 62, 62}, {3, 42, 23, 62}};
+    for (unsigned nId = kBitmapWheel0; nId <= kBitmapWheel315; ++nId) {
         SCOPED_TRACE(Name(nId));
         const Dib wheel(nId);
         ASSERT_TRUE(wheel.res);
-        const Area* areas = (nId - 181) % 2 == 0 ? kSides : kCorners;
+        const Area* areas = (nId - kBitmapWheel0) % 2 == 0 ? kSides : kCorners;
         for (int i = 0; i < 4; ++i) {
             const Area& a = areas[i];
             int opaque = 0;
@@ -426,8 +504,8 @@ TEST(BitmapResources, TheWheelFlagsFillTheirTargetAreasInEveryPosition)
         }
     }
     // Eight different positions, and the turn comes back round.
-    for (unsigned nId = 181; nId <= 188; ++nId) {
-        const unsigned nNext = nId == 188 ? 181 : nId + 1;
+    for (unsigned nId = kBitmapWheel0; nId <= kBitmapWheel315; ++nId) {
+        const unsigned nNext = nId == kBitmapWheel315 ? kBitmapWheel0 : nId + 1;
         const Dib a(nId), b(nNext);
         EXPECT_NE(std::memcmp(a.res.pData, b.res.pData, a.res.nSize), 0) << nId << " and " << nNext;
     }

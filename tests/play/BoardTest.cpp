@@ -1,8 +1,9 @@
 // The prize and score board: its three lines in every situation, the goal drawn with it, and the
-// merge that changes only text pixels of bitmap 192.
+// merge that changes only text pixels of the board bitmap.
 #include "booths/BoothList.h"
 #include "booths/PrizeShow.h"
 #include "graphics/Sprite.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 #include "play/Board.h"
 #include "play/Goals.h"
@@ -24,8 +25,8 @@ bool Inside(const Rect& r, int x, int y)
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// The colours of the pixels in which the board differs from a fresh bitmap 192, per text rectangle;
-// a pixel that changed outside the three rectangles is reported as the colour 1.
+// The colours of the pixels in which the board differs from a fresh board bitmap, per text
+// rectangle; a pixel that changed outside the three rectangles is reported as the colour 1.
 struct Changes {
     std::set<QRgb> title, body, bottom;
     bool bOutside = false;
@@ -33,7 +34,7 @@ struct Changes {
 
 Changes BoardChanges(const CSprite& board)
 {
-    const QImage fresh = LoadBitmapImage(kBoardBitmap);
+    const QImage fresh = LoadBitmapImage(kBitmapBoard);
     const QImage& now = board.Image();
     Changes c;
     EXPECT_EQ(now.size(), fresh.size());
@@ -88,10 +89,10 @@ TEST(Board, TheFirstBoardOfAGameWelcomesTheFirstPlayerWithNameAndGoalInThatPlaye
 
 TEST(Board, EachPlayerWritesInTheColourOfTheirMarker)
 {
-    EXPECT_EQ(BoardTextColour(204), 0x00cc66u);
-    EXPECT_EQ(BoardTextColour(206), 0xcc0000u);
-    EXPECT_EQ(BoardTextColour(207), 0x0000ccu);
-    EXPECT_EQ(BoardTextColour(208), 0xbbbb00u);
+    EXPECT_EQ(BoardTextColour(kBitmapMarkerGreen), 0x00cc66u);
+    EXPECT_EQ(BoardTextColour(kBitmapMarkerRed), 0xcc0000u);
+    EXPECT_EQ(BoardTextColour(kBitmapMarkerBlue), 0x0000ccu);
+    EXPECT_EQ(BoardTextColour(kBitmapMarkerYellow), 0xbbbb00u);
     EXPECT_EQ(BoardTextColour(0), 0xbbbb00u);
 }
 
@@ -249,8 +250,8 @@ TEST(Board, TrickShotBalloonBoardsDrawBothVariantsAboutEquallyOftenAndKeepTheVar
 TEST(Board, NamesOfTenCharactersInAnyScriptStayInsideTheirRectangles)
 {
     const std::vector<std::string> names{
-        "WWWWWWWWWW", "Émilie-Zoë", "山田太郎さんこんにち", "😀😀😀😀😀😀😀😀😀😀", "שלום עולם!",
-        "مرحبا بالع", "Ωμέγα Δέλτα", "Ñandú\tJosé", "a\nb\nc\nd\ne", "ก้้้้้้้้้้",
+        "WWWWWWWWWW", "Émilie-Zoë",  "山田太郎さんこんにち", "😀😀😀😀😀😀😀😀😀😀",    "שלום עולם!",
+        "مرحبا بالع", "Ωμέγα Δέλτα", "Ñandú\tJosé",          "a\nb\nc\nd\ne", "ก้้้้้้้้้้",
     };
     for (const std::string& strName : names) {
         SCOPED_TRACE(strName);

@@ -6,6 +6,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
+#include "platform/BitmapIds.h"
 #include "play/PlayWorld.h"
 #include "play/SoundBank.h"
 
@@ -55,19 +56,75 @@ TEST(GameState, EachReportCountsByTheRuleOfTheGameAndTheSkillEntry)
     };
     const std::vector<Case> cases{
         {"balloons count every pop", 2, 0, 0, {150, 151}, {1, 1}, 2, ModePlaying},
-        {"balloons, trick shot variant 1: any colour", 2, 3, 1, {150, 151, 152}, {1, 1, 1}, 3, ModePlaying},
-        {"balloons, trick shot variant 0: same colour", 2, 3, 0, {150, 150, 151}, {1, 1, 0}, 2, ModeLost},
+        {"balloons, trick shot variant 1: any colour",
+         2,
+         3,
+         1,
+         {150, 151, 152},
+         {1, 1, 1},
+         3,
+         ModePlaying},
+        {"balloons, trick shot variant 0: same colour",
+         2,
+         3,
+         0,
+         {150, 150, 151},
+         {1, 1, 0},
+         2,
+         ModeLost},
         {"flags, rookie: misses nothing", 3, 1, 0, {131, 0, 132}, {1, 1, 1}, 2, ModePlaying},
-        {"flags, sharp shooter: a miss loses but answers 1", 3, 2, 0, {131, 0}, {1, 1}, 1, ModeLost},
-        {"flags, trick shot: a miss before the first hit is free", 3, 3, 0, {0, 132, 132, 133}, {1, 1, 1, 1}, 2, ModeLost},
-        {"flags, trick shot: a miss after the first hit loses", 3, 3, 0, {132, 0}, {1, 1}, 1, ModeLost},
+        {"flags, sharp shooter: a miss loses but answers 1",
+         3,
+         2,
+         0,
+         {131, 0},
+         {1, 1},
+         1,
+         ModeLost},
+        {"flags, trick shot: a miss before the first hit is free",
+         3,
+         3,
+         0,
+         {0, 132, 132, 133},
+         {1, 1, 1, 1},
+         2,
+         ModeLost},
+        {"flags, trick shot: a miss after the first hit loses",
+         3,
+         3,
+         0,
+         {132, 0},
+         {1, 1},
+         1,
+         ModeLost},
         {"duck, kids: misses nothing", 4, 0, 0, {1, 0, 1}, {1, 1, 1}, 2, ModePlaying},
         {"duck, sharp shooter: the first miss loses", 4, 2, 0, {1, 0}, {1, 0}, 1, ModeLost},
         {"duck, trick shot: the first miss loses", 4, 3, 0, {0}, {0}, 0, ModeLost},
         {"a report after the loss counts nothing", 4, 2, 0, {0, 1}, {0, 1}, 0, ModeLost},
-        {"balls, sharp shooter: three reports a shot", 5, 2, 0, {161, 0, 162}, {1, 1, 1}, 2, ModePlaying},
-        {"balls, trick shot variant 1: any colour", 5, 3, 1, {0, 161, 162}, {1, 1, 1}, 2, ModePlaying},
-        {"balls, trick shot variant 0: same colour", 5, 3, 0, {0, 161, 161, 162}, {1, 1, 1, 0}, 2, ModeLost},
+        {"balls, sharp shooter: three reports a shot",
+         5,
+         2,
+         0,
+         {161, 0, 162},
+         {1, 1, 1},
+         2,
+         ModePlaying},
+        {"balls, trick shot variant 1: any colour",
+         5,
+         3,
+         1,
+         {0, 161, 162},
+         {1, 1, 1},
+         2,
+         ModePlaying},
+        {"balls, trick shot variant 0: same colour",
+         5,
+         3,
+         0,
+         {0, 161, 161, 162},
+         {1, 1, 1, 0},
+         2,
+         ModeLost},
         {"race counts every won race", 6, 3, 0, {0, 0}, {1, 1}, 2, ModePlaying},
         {"rocket counts every pop", 7, 1, 0, {0}, {1}, 1, ModePlaying},
         {"lights, rookie: misses nothing", 8, 1, 0, {178, 0, 179}, {1, 1, 1}, 2, ModePlaying},
@@ -77,11 +134,40 @@ TEST(GameState, EachReportCountsByTheRuleOfTheGameAndTheSkillEntry)
         {"a skill entry of 7 plays as kids", 4, 7, 0, {1, 0, 1}, {1, 1, 1}, 2, ModePlaying},
         {"balloons, sharp shooter: any colour", 2, 2, 0, {150, 151}, {1, 1}, 2, ModePlaying},
         {"duck, rookie: misses nothing", 4, 1, 0, {0, 1, 0}, {1, 1, 1}, 1, ModePlaying},
-        {"lights, sharp shooter: misses nothing", 8, 2, 0, {178, 0, 179}, {1, 1, 1}, 2, ModePlaying},
-        // The goal variant belongs to balloons and balls only; a leftover one changes no other game.
-        {"flags, trick shot with a leftover variant: still the same flag", 3, 3, 1, {132, 133}, {1, 1}, 1, ModeLost},
-        {"lights, trick shot with a leftover variant: still the same light", 8, 3, 1, {178, 179}, {1, 0}, 1, ModeLost},
-        {"duck, trick shot with a leftover variant: a miss still loses", 4, 3, 1, {1, 0}, {1, 0}, 1, ModeLost},
+        {"lights, sharp shooter: misses nothing",
+         8,
+         2,
+         0,
+         {178, 0, 179},
+         {1, 1, 1},
+         2,
+         ModePlaying},
+        // The goal variant belongs to balloons and balls only; a leftover one changes no other
+        // game.
+        {"flags, trick shot with a leftover variant: still the same flag",
+         3,
+         3,
+         1,
+         {132, 133},
+         {1, 1},
+         1,
+         ModeLost},
+        {"lights, trick shot with a leftover variant: still the same light",
+         8,
+         3,
+         1,
+         {178, 179},
+         {1, 0},
+         1,
+         ModeLost},
+        {"duck, trick shot with a leftover variant: a miss still loses",
+         4,
+         3,
+         1,
+         {1, 0},
+         {1, 0},
+         1,
+         ModeLost},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
@@ -171,7 +257,8 @@ TEST(GameState, TheTurnIsLostEarlyWhenTheShotsLeftTimesTheGamesFactorCannotReach
     };
     for (const Case& c : cases) {
         for (int nShort : {1, 0}) {  // hits one short of the bound, or exactly on it
-            SCOPED_TRACE(testing::Message() << "game " << c.nGame << " k " << c.k << " short " << nShort);
+            SCOPED_TRACE(testing::Message()
+                         << "game " << c.nGame << " k " << c.k << " short " << nShort);
             // Find a goal with room: at least two shots and a goal above k + 1.
             for (unsigned nSeed = 1;; ++nSeed) {
                 PlayWorld w(nSeed);
@@ -221,12 +308,12 @@ TEST(GameState, PaidShotsOfThisTurnStillFlyingKeepTheTurnAlive)
     // The last paid shot is in the air, and an unpaid one and one of an earlier turn too.
     while (s.GetAmmo() > 0)
         s.UseShot();
-    auto* pPaid = new CShot(10, 10, 1, 1, 141);
+    auto* pPaid = new CShot(10, 10, 1, 1, kBitmapCork);
     pPaid->m_nTurn = s.GetTurn();
     pPaid->m_bPaid = true;
-    auto* pUnpaid = new CShot(10, 10, 1, 1, 141);
+    auto* pUnpaid = new CShot(10, 10, 1, 1, kBitmapCork);
     pUnpaid->m_nTurn = s.GetTurn();
-    auto* pOld = new CShot(10, 10, 1, 1, 141);
+    auto* pOld = new CShot(10, 10, 1, 1, kBitmapCork);
     pOld->m_nTurn = s.GetTurn() - 1;
     pOld->m_bPaid = true;
     g_pBoothList->AddTail(pOld);
@@ -255,7 +342,7 @@ TEST(GameState, PaidShotsInFlightCountForTheEarlyLossToo)
         // Two shots fired at once, neither landed; one hit already counts.
         s.ReportHit(1, s.GetTurn());
         for (int i = 0; i < 2; ++i) {
-            auto* pShot = new CShot(0, 0, 0, 0, 141);
+            auto* pShot = new CShot(0, 0, 0, 0, kBitmapCork);
             pShot->m_nTurn = s.GetTurn();
             pShot->m_bPaid = s.UseShot();
             g_pBoothList->AddTail(pShot);
@@ -299,7 +386,7 @@ TEST(GameState, EndTurnScoresByTheSkillEntryAndMovesItWithinItsBounds)
         EXPECT_EQ(p.GetGameSkill(BOOTH_FLAGS), c.nEntry);
         EXPECT_EQ(p.m_nTickets, 5 - c.nTicketsLost);
         EXPECT_EQ(p.m_nPrizesWon, c.nMode == ModeWon ? 1 : 0);
-        for (int nGame = 2; nGame <= 9; ++nGame) {
+        for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
             if (nGame != BOOTH_FLAGS) {
                 EXPECT_EQ(p.GetGameSkill(nGame), c.nSkill) << "only the turn's game moves";
             }
@@ -327,8 +414,12 @@ TEST(GameState, WonPrizesComeEveryOtherPictureAndTheBoardShowsTheNextOne)
         EXPECT_EQ(nLast, nShown) << "the board promised another prize";
         w.State().StartTurn();
     }
-    const std::vector<unsigned> expected{209, 211, 213, 215, 217, 219, 221, 223, 224, 210,
-                                         212, 214, 216, 218, 220, 222, 224, 210, 212, 214};
+    const std::vector<unsigned> expected{
+        kBitmapPrizeBearBrown, kBitmapPrizeDollPink, kBitmapPrizeBunnyWhite, kBitmapPrizeBearPink,
+        kBitmapPrizePenguin,   kBitmapPrizeDollBlue, kBitmapPrizeGiraffe,    kBitmapPrizeBearWhite,
+        kBitmapPrizeCar,       kBitmapPrizeElephant, kBitmapPrizeDog,        kBitmapPrizeRobot,
+        kBitmapPrizeTrain,     kBitmapPrizeCat,      kBitmapPrizeDino,       kBitmapPrizeBunnyBrown,
+        kBitmapPrizeCar,       kBitmapPrizeElephant, kBitmapPrizeDog,        kBitmapPrizeRobot};
     EXPECT_EQ(awarded, expected);
     EXPECT_EQ(p.m_nTickets, 1);
     EXPECT_EQ(p.m_nPrizesWon, 20);
@@ -337,8 +428,6 @@ TEST(GameState, WonPrizesComeEveryOtherPictureAndTheBoardShowsTheNextOne)
 TEST(GameState, StartTurnHidesTheBoardShowsTheGoalAndWritesTheCounters)
 {
     PlayWorld w;
-    CSoundBank sounds(false);
-    g_pSoundBank = &sounds;
     w.Player(0).SetName("Ann");
     w.State().NextTurn(5);
     EXPECT_TRUE(w.State().IsBoardShown());
@@ -352,13 +441,13 @@ TEST(GameState, StartTurnHidesTheBoardShowsTheGoalAndWritesTheCounters)
     EXPECT_EQ(g_pSpriteList->GetCount(), 0);
     EXPECT_EQ(w.m_statusBar.Message(), w.State().GetGoalText());
     EXPECT_EQ(w.m_statusBar.Pane(ID_INDICATOR_HITS), "Hits : 0");
-    EXPECT_EQ(w.m_statusBar.Pane(ID_INDICATOR_AMMO), "Ammo : " + std::to_string(w.State().GetAmmo()));
+    EXPECT_EQ(w.m_statusBar.Pane(ID_INDICATOR_AMMO),
+              "Ammo : " + std::to_string(w.State().GetAmmo()));
     EXPECT_EQ(w.m_statusBar.Pane(ID_INDICATOR_TICKETS), "Tickets : 5");
     EXPECT_EQ(w.m_statusBar.Pane(ID_INDICATOR_SCORE), "Score : 0");
     // Only a waiting turn starts.
     w.State().StartTurn();
     EXPECT_EQ(w.State().GetTurn(), nTurn + 1);
-    g_pSoundBank = nullptr;
 }
 
 TEST(GameState, OnlyNamedPlayersGetTicketsAndTheyTakeTurnsInListOrder)
@@ -393,7 +482,7 @@ TEST(GameState, WithNobodyNamedTheFirstPlayerPlaysWithTheTickets)
     w.State().NextTurn(5);
     EXPECT_EQ(w.State().GetPlayer(), &w.Player(0));
     EXPECT_EQ(w.Player(0).m_nTickets, 5);
-    for (int nGame = 2; nGame <= 9; ++nGame)
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
         EXPECT_EQ(w.Player(0).GetGameSkill(nGame), 2);
     EXPECT_EQ(w.Player(1).m_nTickets, 0);
     EXPECT_EQ(w.State().GetBoardBody(), "\n" + w.State().GetGoalText());
@@ -414,7 +503,7 @@ TEST(GameState, ANewGameStartsEveryPrizeShowEmptyRunningOrNot)
         w.State().SetMode(ModeWon);
         w.State().EndTurn();
     }
-    w.Player(1).GetPrizeShow()->AddPrize(209);
+    w.Player(1).GetPrizeShow()->AddPrize(kBitmapPrizeBearBrown);
     w.Player(1).GetPrizeShow()->Start();
     ASSERT_EQ(w.Player(0).GetPrizeShow()->GetPrizeCount(), 2);
     w.State().HideBoard(0);
@@ -453,8 +542,8 @@ TEST(GameState, TheBoardStandsLeftOfThePrizeBothFivePixelsAboveTheBottom)
     PlayWorld w;
     CSprite& board = *w.State().GetBoardSprite();
     CSprite& prize = *w.State().GetPrizeSprite();
-    EXPECT_EQ(board.GetBitmapId(), 192u);
-    EXPECT_EQ(prize.GetBitmapId(), 209u);
+    EXPECT_EQ(board.GetBitmapId(), kBitmapBoard);
+    EXPECT_EQ(prize.GetBitmapId(), kBitmapPrizeBearBrown);
     for (const Size& size : {Size{640, 480}, Size{1024, 700}}) {
         *g_pScreenSize = size;
         w.m_world.ClearDirty();
@@ -475,7 +564,7 @@ TEST(GameState, HidingWithPauseKeepsRunningPrizeShowsAndHidingWithoutStopsThem)
 {
     PlayWorld w;
     CPrizeShow& show = *w.Player(2).GetPrizeShow();
-    show.AddPrize(212);
+    show.AddPrize(kBitmapPrizeDog);
     show.Start();
     w.State().ShowBoard(0);
     w.State().HideBoard(1);
@@ -522,9 +611,9 @@ TEST(GameState, PreparingATurnPutsThePlayersMarkerOnTheGunsStock)
     w.Player(0).SetName("Ann");
     w.Player(1).SetName("Bea");
     w.State().NextTurn(1);
-    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), 204);
+    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), kBitmapMarkerGreen);
     w.State().StartTurn();
     w.State().SetMode(ModeWon);
     w.State().EndTurn();
-    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), 206);
+    EXPECT_EQ(g_pStage->GetGun()->GetStockBitmap(), kBitmapMarkerRed);
 }

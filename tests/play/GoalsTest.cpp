@@ -154,7 +154,7 @@ TEST(Goals, EveryGameAndSkillEntryDrawsItsHitsShotsAndTextFromTheGeneratorInOrde
 
 TEST(Goals, ASkillEntryOutsideZeroToThreeGetsTheKidsPopGunAlleyGoal)
 {
-    for (int nGame = 2; nGame <= 9; ++nGame) {
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
         for (int nSkill : {-1, 4, 7}) {
             SeedRandom(42);
             const Goal kids = DrawGoal(nGame, 0);
@@ -201,7 +201,7 @@ TEST(Goals, OneTargetUsesTheSingularPieceAndTheDuckRowGoalsHaveNoFullStop)
 
 TEST(Goals, TheTrickShotVariantGamesDrawBothVariantsAndNoOtherGameDrawsOne)
 {
-    for (int nGame = 2; nGame <= 9; ++nGame) {
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
         std::set<int> variants;
         for (unsigned nSeed = 0; nSeed < 64; ++nSeed) {
             SeedRandom(nSeed);

@@ -1,4 +1,4 @@
-// The world of a game for the play tests: the shared lists, a recording status bar, the four
+// The world of a game for the play tests: the shared lists, a recording status bar, a silent sound bank, the four
 // players and the game state, torn down in the document's order.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
+#include "play/SoundBank.h"
 #include "support/TestWorld.h"
 
 #include <map>
@@ -39,17 +40,16 @@ public:
 
 class PlayWorld {
 public:
-    static constexpr int kMarkers[4] = {204, 206, 207, 208};
-
     explicit PlayWorld(unsigned nSeed = 1) : m_world(640, 480, nSeed)
     {
         g_pStatusBar = &m_statusBar;
         g_pPlayerList = new CPlayerList;
-        for (int nMarker : kMarkers) {
+        for (int nMarker : CPlayer::kMarkerBitmaps) {
             auto* pPlayer = new CPlayer(nMarker);
             m_players.push_back(pPlayer);
             g_pPlayerList->Add(pPlayer);
         }
+        g_pSoundBank = &m_soundBank;
         g_pGameState = new CGameState;
         g_pGameState->LayoutBoard();
     }
@@ -61,6 +61,7 @@ public:
         g_pGameState = nullptr;
         delete g_pPlayerList;
         g_pPlayerList = nullptr;
+        g_pSoundBank = nullptr;
         g_pStatusBar = nullptr;
     }
 
@@ -73,11 +74,12 @@ public:
     // Leaves only this game in play for the player.
     void OnlyGame(int i, int nGame)
     {
-        for (int g = 2; g <= 9; ++g)
+        for (int g = kFirstGame; g <= kLastGame; ++g)
             Player(i).SetGameInPlay(g, g == nGame);
     }
 
     TestWorld m_world;
     RecordingStatusBar m_statusBar;
+    CSoundBank m_soundBank{false};  // silent
     std::vector<CPlayer*> m_players;
 };

@@ -1,7 +1,9 @@
 // Players: start values, the game draw, prizes; the player list and its search for tickets.
+#include "booths/BoothTypes.h"
 #include "booths/PrizeShow.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "platform/BitmapIds.h"
 #include "platform/Random.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
@@ -16,8 +18,8 @@
 TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAndNoTickets)
 {
     TestWorld world;
-    const CPlayer player(206);
-    EXPECT_EQ(player.GetMarkerBitmap(), 206);
+    const CPlayer player(kBitmapMarkerRed);
+    EXPECT_EQ(player.GetMarkerBitmap(), kBitmapMarkerRed);
     EXPECT_EQ(player.GetName(), "");
     EXPECT_EQ(player.GetSkillLevel(), SKILL_RANGE_ROOKIE);
     EXPECT_EQ(player.GetAmmunition(), AMMO_CORKS);
@@ -28,7 +30,7 @@ TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAnd
     EXPECT_EQ(player.m_nPrizesWon, 0);
     EXPECT_EQ(player.m_nPrizeIndex, 0);
     EXPECT_EQ(player.m_bGoalVariant, 0);
-    for (int nGame = 2; nGame <= 9; ++nGame) {
+    for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame) {
         EXPECT_TRUE(player.IsGameInPlay(nGame)) << nGame;
         EXPECT_EQ(player.GetGameSkill(nGame), 1) << nGame;
     }
@@ -45,13 +47,13 @@ TEST(Player, ANewPlayerHasEveryGameInPlayRangeRookieCorksBothSkillBoxesNoNameAnd
 TEST(Player, EachGameFlagSetterSwitchesTheGameOfItsOwnBoothType)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     struct Case {
-        void (CPlayer::*set)(int);
+        void (CPlayer::*set)(bool);
         int nGame;
     };
     const std::array<Case, 8> cases{{
-        {&CPlayer::SetBallonFestival, 2},
+        {&CPlayer::SetBallonFestival, BOOTH_BALLOONS},
         {&CPlayer::SetFlagsOfTheWorld, 3},
         {&CPlayer::SetDuckPond, 4},
         {&CPlayer::SetBouncingBalls, 5},
@@ -61,23 +63,23 @@ TEST(Player, EachGameFlagSetterSwitchesTheGameOfItsOwnBoothType)
         {&CPlayer::SetClowningAround, 9},
     }};
     for (const Case& c : cases) {
-        (player.*c.set)(0);
-        for (int nGame = 2; nGame <= 9; ++nGame)
+        (player.*c.set)(false);
+        for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
             EXPECT_EQ(player.IsGameInPlay(nGame), nGame != c.nGame) << c.nGame << " " << nGame;
-        (player.*c.set)(1);
+        (player.*c.set)(true);
     }
 }
 
 TEST(Player, ChooseGameOnlyEverPicksAGameInPlay)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     struct Case {
         std::set<int> inPlay;
     };
     const std::vector<Case> cases{{{9}}, {{8}}, {{2, 7}}, {{3, 4, 5, 6}}};
     for (const Case& c : cases) {
-        for (int nGame = 2; nGame <= 9; ++nGame)
+        for (int nGame = kFirstGame; nGame <= kLastGame; ++nGame)
             player.SetGameInPlay(nGame, c.inPlay.count(nGame) != 0);
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) {
@@ -92,7 +94,7 @@ TEST(Player, ChooseGameOnlyEverPicksAGameInPlay)
 TEST(Player, ChooseGameDrawsTwoPlusTheLowThreeBitsUntilAGameInPlayComesUp)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     player.SetGameInPlay(BOOTH_DUCK, 0);
     for (unsigned nSeed = 0; nSeed < 50; ++nSeed) {
         SeedRandom(nSeed);
@@ -110,9 +112,11 @@ TEST(Player, ChooseGameDrawsTwoPlusTheLowThreeBitsUntilAGameInPlayComesUp)
 TEST(Player, PrizeIndexZeroToFourteenShowsItsOwnPictureAndAnyOtherIndexTheLast)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     const std::vector<std::pair<int, unsigned>> cases{
-        {0, 209}, {1, 210}, {7, 216}, {14, 223}, {15, 224}, {16, 224}, {40, 224}, {-1, 224}};
+        {0, kBitmapPrizeBearBrown},  {1, kBitmapPrizeElephant}, {7, kBitmapPrizeTrain},
+        {14, kBitmapPrizeBearWhite}, {15, kBitmapPrizeCar},     {16, kBitmapPrizeCar},
+        {40, kBitmapPrizeCar},       {-1, kBitmapPrizeCar}};
     for (const auto& [nIndex, nBitmap] : cases) {
         player.m_nPrizeIndex = nIndex;
         EXPECT_EQ(player.GetPrizeBitmap(), nBitmap) << nIndex;
@@ -122,7 +126,7 @@ TEST(Player, PrizeIndexZeroToFourteenShowsItsOwnPictureAndAnyOtherIndexTheLast)
 TEST(Player, AwardPrizeHandsTheCurrentPictureToTheShowAndWrapsTheIndexAfterFifteen)
 {
     TestWorld world;
-    CPlayer player(204);
+    CPlayer player(kBitmapMarkerGreen);
     player.m_nPrizeIndex = 14;
     player.AwardPrize();
     EXPECT_EQ(player.m_nPrizeIndex, 15);
@@ -137,7 +141,8 @@ TEST(Player, AwardPrizeHandsTheCurrentPictureToTheShowAndWrapsTheIndexAfterFifte
     CSpriteList& list = player.GetPrizeShow()->GetPictures();
     for (CSprite* p = list.GetFirst(); p != nullptr; p = list.GetNext())
         pictures.push_back(p->GetBitmapId());
-    EXPECT_EQ(pictures, (std::vector<unsigned>{223, 224, 224}));
+    EXPECT_EQ(pictures,
+              (std::vector<unsigned>{kBitmapPrizeBearWhite, kBitmapPrizeCar, kBitmapPrizeCar}));
     // Collected, not shown.
     EXPECT_FALSE(player.GetPrizeShow()->IsRunning());
     EXPECT_EQ(g_pSpriteList->GetCount(), 0);

@@ -1,6 +1,7 @@
 // The sound bank: its table, the sound switch, and the files found and played for real.
 #include "play/SoundBank.h"
 
+#include "booths/Sounds.h"
 #include "platform/DataFiles.h"
 #include "platform/DiskAudio.h"
 
@@ -70,7 +71,7 @@ TEST(SoundBankTableTest, EachIndexNamesItsFileAndTheRestNone)
 TEST_F(SoundBankTest, SoundOnPlaysTheFileOfTheIndex)
 {
     CSoundBank bank(true);
-    bank.Play(9);
+    bank.Play(SOUND_SHOOT);
     const auto out = m_recorder.Record(3 * kFrames);
     EXPECT_EQ(Count(out, ToneOf(9)), static_cast<std::size_t>(kFrames));
     EXPECT_EQ(Count(out, ToneOf(9)) + Count(out, 0), out.size());
@@ -86,7 +87,7 @@ TEST_F(SoundBankTest, SoundOffPlaysNothingAndSwitchingOnAffectsOnlyLaterSounds)
 
     bank.Enable(true);
     EXPECT_TRUE(bank.IsEnabled());
-    bank.Play(0);
+    bank.Play(SOUND_DUCK);
     const auto out = m_recorder.Record(3 * kFrames);
     EXPECT_EQ(Count(out, ToneOf(0)), static_cast<std::size_t>(kFrames));
     EXPECT_EQ(Count(out, ToneOf(0)) + Count(out, 0), out.size()) << "a sound played while sound was off";
@@ -95,7 +96,7 @@ TEST_F(SoundBankTest, SoundOffPlaysNothingAndSwitchingOnAffectsOnlyLaterSounds)
 TEST_F(SoundBankTest, IndexesWithoutASoundNeitherPlayNorCutOffTheSoundThatPlays)
 {
     CSoundBank bank(true);
-    bank.Play(9);
+    bank.Play(SOUND_SHOOT);
     for (int nIndex : {8, 10, 12, -1})
         bank.Play(nIndex);
     const auto out = m_recorder.Record(3 * kFrames);

@@ -1,10 +1,11 @@
-// main() of every test suite: a real QApplication with the game's translations, headless unless a
-// display was asked for, with its settings in a fresh folder of its own so no test reads or writes
-// the user's settings.
-#include "app/GameApp.h"
-#include "app/Translations.h"
+// main() of every test suite: the application object its layer needs (ZORBELO_TEST_APP) with the
+// game's translations, headless unless a display was asked for, and its settings in a fresh folder
+// of its own, so no test reads or writes the user's settings.
+#include ZORBELO_TEST_APP_HEADER
 
-#include <QApplication>
+#include "platform/Translations.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    CGameApp::SetUpIdentity();
-    QApplication app(argc, argv);
+    ZORBELO_TEST_APP app(argc, argv);
     LoadTranslations();  // as the game does: the English plural forms come from it
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,23 +1,16 @@
-// A fresh shared world for one test: dirty rectangle, client size, sprite list and booth list,
-// torn down in the game's order (booths before sprites). Other pointers stay as the test sets them.
+// A fresh shared world for one test: the graphics world and the booth list, torn down in the
+// game's order (booths before sprites). Other pointers stay as the test sets them.
 #pragma once
 
 #include "booths/BoothList.h"
-#include "graphics/Globals.h"
-#include "graphics/SpriteList.h"
+#include "support/GraphicsWorld.h"
 
 #include <gtest/gtest.h>
 
-class TestWorld {
+class TestWorld : public GraphicsWorld {
 public:
     explicit TestWorld(int nWidth = 640, int nHeight = 480, unsigned nSeed = 1);
     ~TestWorld();
-
-    TestWorld(const TestWorld&) = delete;
-    TestWorld& operator=(const TestWorld&) = delete;
-
-    Rect& Dirty() { return *g_pDirtyRect; }
-    void ClearDirty() { *g_pDirtyRect = Rect{}; }
 };
 
 // GoogleTest fixture around TestWorld.

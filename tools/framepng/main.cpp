@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     CGameDoc world(nSeed);
     *g_pScreenSize = layout.logical;
     BuildGallery(w, h);
-    g_pStage = new CStage(w, h, !bGame, layout.dScale);
+    world.CreateStage(w, h, !bGame, layout.dScale);
     g_pGameState->LayoutBoard();
     if (bGame) {
         // A first turn waiting to start: the board with the first player's goal and prize.

@@ -1,5 +1,5 @@
 // Translations: English first, the user's language on top (the last installed is asked first).
-#include "app/Translations.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

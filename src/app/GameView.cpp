@@ -1,6 +1,7 @@
 // The game view: tick, aim, fire, resolve, commands and paint.
 #include "app/GameView.h"
 
+#include "app/GameSettings.h"
 #include "app/GameDoc.h"
 #include "booths/BoothList.h"
 #include "booths/ClownBooth.h"
@@ -8,6 +9,7 @@
 #include "booths/Shot.h"
 #include "booths/Sounds.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/BestScoresDlg.h"
 #include "dialogs/HelpViewer.h"
 #include "dialogs/SettingsDlg.h"
 #include "graphics/Globals.h"
@@ -19,14 +21,15 @@
 #include "graphics/StageLayout.h"
 #include "platform/BitmapIds.h"
 #include "platform/StatusBar.h"
+#include "platform/Translate.h"
 #include "play/FrameTick.h"
 #include "play/GameState.h"
 #include "play/Player.h"
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,7 +44,10 @@ namespace {
 
 constexpr unsigned kSightFlags = SPRITE_TRANSPARENT;
 
-constexpr const char* kMessageReady = "Right button to start, left to shoot.";
+constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameView", "Right button to start, left to shoot.");
+constexpr const char* kMessagePractice = QT_TRANSLATE_NOOP("CGameView", "Practice");
+constexpr const char* kMessagePracticeRebuilt = QT_TRANSLATE_NOOP("CGameView", "Practice.");
+constexpr const char* kMessageTryAgain = QT_TRANSLATE_NOOP("CGameView", "Try Again.");
 
 void PlaySound(int nIndex)
 {
@@ -201,7 +207,7 @@ void CGameView::SetUpGallery()
     g_pGameState->LayoutBoard();
     InvalidateClient();
     UpdateDirty();
-    WriteMessagePane("Practice.");
+    WriteMessagePane(kMessagePracticeRebuilt);
 }
 
 void CGameView::WriteMessagePane(const char* pszPractice)
@@ -211,10 +217,10 @@ void CGameView::WriteMessagePane(const char* pszPractice)
         g_pStatusBar->SetMessage(g_pGameState->GetGoalText());
         break;
     case ModePractice:
-        g_pStatusBar->SetMessage(g_pGameState->IsBoardShown() ? "Try Again." : pszPractice);
+        g_pStatusBar->SetMessage(Translate("CGameView", g_pGameState->IsBoardShown() ? kMessageTryAgain : pszPractice));
         break;
     default:
-        g_pStatusBar->SetMessage(kMessageReady);
+        g_pStatusBar->SetMessage(Translate("CGameView", kMessageReady));
         break;
     }
 }
@@ -231,7 +237,17 @@ void CGameView::resizeEvent(QResizeEvent* pEvent)
 
 void CGameView::OnActivateView(bool bActivating)
 {
+    // The window losing the focus to another program's pauses the game; a dialog of the game's
+    // own only holds the clock while it is open. Only a change from active counts: a window that
+    // never became active again after the start-up splash (no window manager) is not paused.
+    const bool bWasActive = m_bActive;
+    const bool bWasPaused = IsPaused();
     m_bActive = bActivating;
+    if (bActivating)
+        m_bInactive = false;
+    else if (bWasActive && m_bReady && QApplication::activeModalWidget() == nullptr)
+        m_bInactive = true;
+    UpdatePause(bWasPaused);
     if (bActivating) {
         if (m_nTimerID == 0 && m_bReady)
             StartTimer();
@@ -282,7 +298,10 @@ void CGameView::ResumeAfterDialog()
     // system activates it again by itself, so the view asks for it; a deactivation that follows
     // holds the gallery again.
     window()->activateWindow();
+    const bool bWasPaused = IsPaused();
     m_bActive = true;
+    m_bInactive = false;
+    UpdatePause(bWasPaused);
     if (m_bReady)
         StartTimer();
 }
@@ -291,12 +310,12 @@ bool CGameView::CanTick() const
 {
     // A modal dialog (the splash, Game Settings, About) holds the game still even where the
     // window system leaves the frame active.
-    return m_bReady && m_bActive && QApplication::activeModalWidget() == nullptr;
+    return m_bReady && m_bActive && !IsPaused() && QApplication::activeModalWidget() == nullptr;
 }
 
 void CGameView::StartTimer()
 {
-    if (m_nTimerID != 0)
+    if (m_nTimerID != 0 || IsPaused())
         return;
     // On a simulated clock the clock's owner delivers the ticks; the id only says it runs.
     m_nTimerID = m_fnNowMs ? kFrameTimerId : startTimer(m_nFrameMs, Qt::PreciseTimer);
@@ -307,6 +326,26 @@ void CGameView::StopTimer()
     if (m_nTimerID != 0 && !m_fnNowMs)
         killTimer(m_nTimerID);
     m_nTimerID = 0;
+}
+
+void CGameView::UpdatePause(bool bWasPaused)
+{
+    emit pausedByPlayerChanged(m_bPaused);
+    const bool bPaused = IsPaused();
+    if (bPaused == bWasPaused)
+        return;
+    if (bPaused)
+        StopTimer();
+    emit pauseChanged(bPaused, tr("Paused"));
+    if (!bPaused && m_bReady)
+        StartTimer();
+}
+
+void CGameView::OnPause()
+{
+    const bool bWasPaused = IsPaused();
+    m_bPaused = !m_bPaused;
+    UpdatePause(bWasPaused);
 }
 
 // ---- input ---------------------------------------------------------------------------------
@@ -320,7 +359,9 @@ void CGameView::mouseMoveEvent(QMouseEvent* pEvent)
 
 void CGameView::OnMouseMove(int x, int y)
 {
-    if (g_pStage == nullptr)
+    // While paused the gun stands still too; the next move after the pause catches up with the
+    // pointer, since the last position seen is kept.
+    if (g_pStage == nullptr || IsPaused())
         return;
     *g_pDirtyRect = AimGun(*g_pStage->GetGun(), x - m_ptLastMouse.x, y - m_ptLastMouse.y);
     // The gallery moves faster while aiming, by one tick at most per half period. A mouse event
@@ -345,7 +386,7 @@ void CGameView::mousePressEvent(QMouseEvent* pEvent)
 void CGameView::OnLButtonDown()
 {
     int nAmmo = 0;
-    if (g_pStage == nullptr || !AmmunitionNow(nAmmo))
+    if (g_pStage == nullptr || IsPaused() || !AmmunitionNow(nAmmo))
         return;
     const int nMode = g_pGameState->GetMode();
     // Beyond the cap a click costs nothing: no shot, no sound, no shot off the turn.
@@ -390,6 +431,8 @@ void CGameView::SetSightShown(bool bShown)
 void CGameView::OnShowSight()
 {
     SetSightShown(!m_bSightShown);
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveSight(m_bSightShown);
 }
 
 void CGameView::UpdateSight()
@@ -421,7 +464,7 @@ void CGameView::UpdateSight()
 
 void CGameView::OnRButtonDown()
 {
-    if (g_pGameState->GetMode() != ModeReady)
+    if (g_pGameState->GetMode() != ModeReady || IsPaused())
         return;
     if (auto* pClowns = static_cast<CClownBooth*>(g_pBoothList->FindByType(BOOTH_CLOWNS)))
         pClowns->RebuildClowns();
@@ -482,8 +525,50 @@ void CGameView::RunTick()
     m_nLastTickMs = Now();
     m_bTickedYet = true;
     ++m_nTicksRun;
-    FrameTick();
+    const bool bTurnEnded = FrameTick();
     UpdateDirty();
+    // A turn that ends in practice mode was the game's last.
+    if (bTurnEnded && g_pGameState->GetMode() == ModePractice)
+        OnGameOver();
+}
+
+void CGameView::OnGameOver()
+{
+    // Who took part: the named players, or the first one when nobody was named.
+    m_lastGame.clear();
+    std::vector<const CPlayer*> players;
+    for (CPlayer* p = g_pPlayerList->GetFirst(); p != nullptr; p = g_pPlayerList->GetNext()) {
+        if (!p->GetName().empty())
+            players.push_back(p);
+    }
+    if (players.empty() && g_pPlayerList->GetFirst() != nullptr)
+        players.push_back(g_pPlayerList->GetFirst());
+    const std::string strDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    QStringList announced;
+    m_nLastBestPlace = -1;
+    for (const CPlayer* p : players) {
+        const std::string strName = p->GetName().empty()
+            ? QCoreApplication::translate("CGameView", "Player 1").toStdString()
+            : p->GetName();
+        m_lastGame.push_back(GameResult{strName, p->m_nScore, p->m_nPrizesWon});
+        const int nPlace = m_bestScores.Insert(BestScore{strName, p->m_nScore, p->GetSkillLevel(), strDate});
+        if (nPlace < 0)
+            continue;
+        // A later player's entry may push an earlier one down: the place marked is the last made.
+        m_nLastBestPlace = nPlace;
+        announced << QCoreApplication::translate("CGameView", "%1, %n points", nullptr, p->m_nScore)
+                         .arg(QString::fromStdString(strName));
+    }
+    if (announced.isEmpty())
+        return;
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveBestScores(m_bestScores);
+    if (g_pStatusBar != nullptr) {
+        const int nCount = static_cast<int>(announced.size());
+        const QString strText = QCoreApplication::translate("CGameView", "Try again. New best score: %1.",
+                                                            nullptr, nCount);
+        g_pStatusBar->SetMessage(strText.arg(announced.join(QStringLiteral("; "))).toStdString());
+    }
 }
 
 // ---- commands ------------------------------------------------------------------------------
@@ -509,7 +594,8 @@ void CGameView::Practice(int nAmmunition)
         g_pStage->GetGun()->SetStockBitmap(CGun::kPracticeStockBitmap);
     m_ptLastMouse = Point{};
     SetUpGallery();
-    g_pStatusBar->SetMessage("Practice");
+    if (g_pStatusBar != nullptr)
+        g_pStatusBar->SetMessage(Translate("CGameView", kMessagePractice));
     PlaySound(SOUND_COCK);
 }
 
@@ -526,7 +612,9 @@ void CGameView::OnGameSettings()
             CSettingsDlg::FillFromPlayer(dlg, *pFirst);
         dlg.exec();  // the dialog writes the edits into the players itself
     }
-    WriteMessagePane("Practice");
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SavePlayers(*g_pPlayerList);
+    WriteMessagePane(kMessagePractice);
     ResumeAfterDialog();
 }
 
@@ -534,12 +622,29 @@ void CGameView::OnSound()
 {
     const bool bOn = !g_pSoundBank->IsEnabled();
     g_pSoundBank->Enable(bOn);
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveSound(bOn);
     emit soundToggled(bOn);
 }
 
 void CGameView::OnHelpContents() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_CONTENTS); }
 void CGameView::OnHowToPlay() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_HOW_TO_PLAY); }
 void CGameView::OnOtherGames() { CHelpViewer::ShowHelp(window(), CHelpViewer::HELP_OTHER_GAMES); }
+
+void CGameView::OnFullScreen()
+{
+    emit fullScreenToggled();
+}
+
+void CGameView::OnBestScores()
+{
+    StopTimer();
+    {
+        CBestScoresDlg dlg(window(), m_bestScores, m_lastGame, m_nLastBestPlace);
+        dlg.exec();
+    }
+    ResumeAfterDialog();
+}
 
 void CGameView::OnAbout()
 {

@@ -5,6 +5,7 @@
 
 #include "graphics/StageLayout.h"
 #include "platform/Rect.h"
+#include "play/BestScores.h"
 
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class CSprite;
+#include <vector>
 
 class CGameDoc;
 
@@ -65,6 +67,10 @@ public:
     void OnHowToPlay();
     void OnOtherGames();
     void OnAbout();
+    void OnFullScreen();
+    // Stands the gallery still, or lets it go on.
+    void OnPause();
+    void OnBestScores();
 
     void SetUpGallery();
     void CreateStage();
@@ -90,6 +96,15 @@ public:
 
     bool IsReady() const { return m_bReady; }
     bool IsTimerRunning() const { return m_nTimerID != 0; }
+    // Paused by the player (P) or because the window is not the active one: no tick, no shot, no
+    // aim and no turn start until it ends.
+    bool IsPaused() const { return m_bPaused || m_bInactive; }
+    bool IsPausedByPlayer() const { return m_bPaused; }
+
+    // The best scores of all runs (read at start-up) and every player's result of the last game.
+    void SetBestScores(const CBestScores& scores) { m_bestScores = scores; }
+    const CBestScores& GetBestScores() const { return m_bestScores; }
+    const std::vector<GameResult>& GetLastGame() const { return m_lastGame; }
     int GetPracticeAmmo() const { return m_nPracticeAmmo; }
     const Point& GetLastMouse() const { return m_ptLastMouse; }
     // The zoom, scale and logical size chosen for the view's size.
@@ -102,6 +117,12 @@ signals:
     void sightToggled(bool bShown);
     // The document's title, for the caption.
     void documentTitleChanged(const QString& strTitle);
+    // The game was paused or goes on again; while paused the message pane shows strMessage.
+    void pauseChanged(bool bPaused, const QString& strMessage);
+    // The player's own pause (the Pause item's check mark) was set or cleared.
+    void pausedByPlayerChanged(bool bPaused);
+    // The Full Screen command: the window fills the screen, or leaves it.
+    void fullScreenToggled();
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -118,10 +139,15 @@ private:
     bool TickDue() const;
     void RunTick();
     std::int64_t Now() const;
+    // Starts the frame timer unless the game is paused.
     void StartTimer();
     void StopTimer();
     // After a modal dialog of the game's own: the window active again and the timer running.
     void ResumeAfterDialog();
+    // Follows a change of either pause flag: timer, message pane and the Pause item's check mark.
+    void UpdatePause(bool bWasPaused);
+    // At game over: every player's result, and the scores that made the best-scores table.
+    void OnGameOver();
     void WriteMessagePane(const char* pszPractice);
     // The ammunition a click fires now, or false when a click fires nothing.
     bool AmmunitionNow(int& nAmmo) const;
@@ -135,6 +161,11 @@ private:
     CGameDoc& m_doc;
     bool m_bReady = false;
     bool m_bActive = false;
+    bool m_bPaused = false;
+    bool m_bInactive = false;
+    CBestScores m_bestScores;
+    std::vector<GameResult> m_lastGame;
+    int m_nLastBestPlace = -1;
     int m_nTimerID = 0;
     TimeSource m_fnNowMs;
     int m_nFrameMs = kFrameTickMs;

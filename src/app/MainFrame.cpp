@@ -1,11 +1,14 @@
 // The main frame: menus from one table, the status bar panes and the caption.
 #include "app/MainFrame.h"
 
+#include "app/GameSettings.h"
 #include "app/GameView.h"
 #include "app/MenuCommands.h"
 #include "play/CounterPanes.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -29,40 +32,62 @@ struct MenuRow {
     Handler pfnHandler;
 };
 
-constexpr const char* kNewGamePrompt = "Start New Game";
+constexpr const char* kNewGamePrompt = QT_TRANSLATE_NOOP("CMainFrame", "Start New Game");
 
-const std::array<MenuRow, 24> kMenu{{
-    {MenuRow::Popup, "&Options", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buy &One Ticket", ID_BUY_ONE_TICKET, kNewGamePrompt, &CGameView::OnBuyOneTicket},
-    {MenuRow::Item, "Buy &Five Tickets", ID_BUY_FIVE_TICKETS, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
-    {MenuRow::Item, "Buy &Ten Tickets", ID_BUY_TEN_TICKETS, kNewGamePrompt, &CGameView::OnBuyTenTickets},
+const std::array<MenuRow, 28> kMenu{{
+    {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Options"), 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &One Ticket"), ID_BUY_ONE_TICKET, kNewGamePrompt, &CGameView::OnBuyOneTicket},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Five Tickets"), ID_BUY_FIVE_TICKETS, kNewGamePrompt, &CGameView::OnBuyFiveTickets},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buy &Ten Tickets"), ID_BUY_TEN_TICKETS, kNewGamePrompt, &CGameView::OnBuyTenTickets},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
     // A prompt is shown as it is written: one ampersand here is one on screen.
-    {MenuRow::Item, "&Game Settings", ID_GAME_SETTINGS, "Game & Player Settings", &CGameView::OnGameSettings},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Game Settings"), ID_GAME_SETTINGS, QT_TRANSLATE_NOOP("CMainFrame", "Game & Player Settings"), &CGameView::OnGameSettings},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::SubPopup, "&Practice", 0, nullptr, nullptr},
-    {MenuRow::Item, "Buckshot", ID_PRACTICE_BUCKSHOT, "Practice", &CGameView::OnPracticeBuckshot},
-    {MenuRow::Item, "Corks", ID_PRACTICE_CORKS, "Practice", &CGameView::OnPracticeCorks},
-    {MenuRow::Item, "BBs", ID_PRACTICE_BBS, "Practice", &CGameView::OnPracticeBBs},
+    {MenuRow::SubPopup, QT_TRANSLATE_NOOP("CMainFrame", "&Practice"), 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Buckshot"), ID_PRACTICE_BUCKSHOT, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBuckshot},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Corks"), ID_PRACTICE_CORKS, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeCorks},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "BBs"), ID_PRACTICE_BBS, QT_TRANSLATE_NOOP("CMainFrame", "Practice"), &CGameView::OnPracticeBBs},
     {MenuRow::EndSubPopup, nullptr, 0, nullptr, nullptr},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Sound", ID_SOUND, "Toggle Sound", &CGameView::OnSound},
-    {MenuRow::Item, "Show &Sight", ID_SHOW_SIGHT, "Show where the next shot lands", &CGameView::OnShowSight},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Sound"), ID_SOUND, QT_TRANSLATE_NOOP("CMainFrame", "Toggle Sound"), &CGameView::OnSound},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Show &Sight"), ID_SHOW_SIGHT, QT_TRANSLATE_NOOP("CMainFrame", "Show where the next shot lands"), &CGameView::OnShowSight},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Full Screen"), ID_FULL_SCREEN, QT_TRANSLATE_NOOP("CMainFrame", "Fill the whole screen with the gallery"), &CGameView::OnFullScreen},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Pause"), ID_PAUSE, QT_TRANSLATE_NOOP("CMainFrame", "Stand the gallery still"), &CGameView::OnPause},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&Exit", ID_APP_EXIT, "Quit the game", nullptr},
-    {MenuRow::Popup, "&Help", 0, nullptr, nullptr},
-    {MenuRow::Item, "&Contents", ID_HELP_CONTENTS, "Open Help", &CGameView::OnHelpContents},
-    {MenuRow::Item, "&How To Play", ID_HOW_TO_PLAY, "How To Play", &CGameView::OnHowToPlay},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Best Scores..."), ID_BEST_SCORES, QT_TRANSLATE_NOOP("CMainFrame", "The ten best scores and the last game's results"), &CGameView::OnBestScores},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "Other Games", ID_OTHER_GAMES, "More games from the makers of this one", &CGameView::OnOtherGames},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Exit"), ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "Quit the game"), nullptr},
+    {MenuRow::Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Help"), 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&Contents"), ID_HELP_CONTENTS, QT_TRANSLATE_NOOP("CMainFrame", "Open Help"), &CGameView::OnHelpContents},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&How To Play"), ID_HOW_TO_PLAY, QT_TRANSLATE_NOOP("CMainFrame", "How To Play"), &CGameView::OnHowToPlay},
     {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
-    {MenuRow::Item, "&About Zorbelo", ID_ABOUT, "About Zorbelo", &CGameView::OnAbout},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "Other Games"), ID_OTHER_GAMES, QT_TRANSLATE_NOOP("CMainFrame", "More games from the makers of this one"), &CGameView::OnOtherGames},
+    {MenuRow::Separator, nullptr, 0, nullptr, nullptr},
+    {MenuRow::Item, QT_TRANSLATE_NOOP("CMainFrame", "&About Zorbelo"), ID_ABOUT, QT_TRANSLATE_NOOP("CMainFrame", "About Zorbelo"), &CGameView::OnAbout},
+}};
+
+// The keys of the commands, shown beside their menu items; the first of each row is the one shown.
+struct KeyRow {
+    int nCommandId;
+    QKeyCombination keys[2];
+};
+const std::array<KeyRow, 5> kKeys{{
+    {ID_APP_EXIT, {Qt::CTRL | Qt::Key_Q, {}}},
+    {ID_HELP_CONTENTS, {QKeyCombination(Qt::Key_F1), {}}},
+    {ID_FULL_SCREEN, {QKeyCombination(Qt::Key_F11), {}}},
+    {ID_PAUSE, {QKeyCombination(Qt::Key_P), QKeyCombination(Qt::Key_Pause)}},
+    {ID_SOUND, {QKeyCombination(Qt::Key_M), {}}},
 }};
 
 // The counter panes, left to right; each is as wide as its widest text.
 constexpr std::array<unsigned, 4> kPanes{ID_INDICATOR_HITS, ID_INDICATOR_AMMO, ID_INDICATOR_TICKETS,
                                          ID_INDICATOR_SCORE};
 constexpr int kWidestPaneValue = 9999999;
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("CMainFrame", pszText);
+}
 
 }  // namespace
 
@@ -91,7 +116,7 @@ void CMainFrame::CreateMenus()
     for (const MenuRow& row : kMenu) {
         switch (row.nKind) {
         case MenuRow::Popup:
-            pPopup = menuBar()->addMenu(QString::fromUtf8(row.pszText));
+            pPopup = menuBar()->addMenu(Tr(row.pszText));
             pOuter = nullptr;
             // Once a menu closes its prompt gives way to the game's own text (the goal of the
             // turn, "Practice", ...): during a turn that pane is the only place the goal shows.
@@ -99,7 +124,7 @@ void CMainFrame::CreateMenus()
             break;
         case MenuRow::SubPopup:
             pOuter = pPopup;
-            pPopup = pPopup->addMenu(QString::fromUtf8(row.pszText));
+            pPopup = pPopup->addMenu(Tr(row.pszText));
             break;
         case MenuRow::EndSubPopup:
             pPopup = pOuter;
@@ -109,8 +134,8 @@ void CMainFrame::CreateMenus()
             pPopup->addSeparator();
             break;
         case MenuRow::Item: {
-            QAction* pAction = pPopup->addAction(QString::fromUtf8(row.pszText));
-            pAction->setStatusTip(QString::fromUtf8(row.pszPrompt));
+            QAction* pAction = pPopup->addAction(Tr(row.pszText));
+            pAction->setStatusTip(Tr(row.pszPrompt));
             m_actions[row.nCommandId] = pAction;
             if (row.pfnHandler != nullptr) {
                 CGameView* pView = m_pView;
@@ -131,6 +156,26 @@ void CMainFrame::CreateMenus()
     m_pSightAction->setCheckable(true);
     m_pSightAction->setChecked(m_pView->IsSightShown());
     connect(m_pView, &CGameView::sightToggled, m_pSightAction, &QAction::setChecked);
+    m_pFullScreenAction = FindAction(ID_FULL_SCREEN);
+    m_pFullScreenAction->setCheckable(true);
+    m_pPauseAction = FindAction(ID_PAUSE);
+    m_pPauseAction->setCheckable(true);
+    connect(m_pView, &CGameView::pausedByPlayerChanged, m_pPauseAction, &QAction::setChecked);
+    connect(m_pView, &CGameView::fullScreenToggled, this, [this] { SetFullScreen(!isFullScreen()); });
+    connect(m_pView, &CGameView::pauseChanged, this, [this](bool bPaused, const QString& strMessage) {
+        if (bPaused)
+            HoldMessage(strMessage);
+        else
+            ReleaseMessage();
+    });
+    for (const KeyRow& row : kKeys) {
+        QList<QKeySequence> keys;
+        for (const QKeyCombination& k : row.keys) {
+            if (k.key() != Qt::Key_unknown && k.toCombined() != 0)
+                keys << QKeySequence(k);
+        }
+        FindAction(row.nCommandId)->setShortcuts(keys);
+    }
 }
 
 void CMainFrame::CreateStatusBar()
@@ -157,7 +202,36 @@ QAction* CMainFrame::FindAction(int nCommandId) const
 
 void CMainFrame::SetMessage(const std::string& strText)
 {
-    m_pMessagePane->setText(QString::fromStdString(strText));
+    if (m_bHoldMessage)
+        m_strHeldMessage = QString::fromStdString(strText);  // shown when the hold ends
+    else
+        m_pMessagePane->setText(QString::fromStdString(strText));
+}
+
+void CMainFrame::HoldMessage(const QString& strText)
+{
+    if (!m_bHoldMessage) {
+        m_strHeldMessage = m_pMessagePane->text();
+        m_bHoldMessage = true;
+    }
+    m_pMessagePane->setText(strText);
+}
+
+void CMainFrame::ReleaseMessage()
+{
+    if (!m_bHoldMessage)
+        return;
+    m_bHoldMessage = false;
+    m_pMessagePane->setText(m_strHeldMessage);
+}
+
+void CMainFrame::SetFullScreen(bool bFullScreen)
+{
+    if (bFullScreen == isFullScreen()) {
+        m_pFullScreenAction->setChecked(bFullScreen);
+        return;
+    }
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void CMainFrame::SetPaneText(unsigned nPaneId, const std::string& strText)
@@ -180,7 +254,7 @@ std::string CMainFrame::GetPaneText(unsigned nPaneId) const
 
 void CMainFrame::SetDocumentTitle(const QString& strTitle)
 {
-    setWindowTitle(strTitle + QStringLiteral(" - ") + QString::fromUtf8(kFrameTitle));
+    setWindowTitle(strTitle + QStringLiteral(" - ") + Tr(kFrameTitle));
 }
 
 void CMainFrame::changeEvent(QEvent* pEvent)
@@ -188,4 +262,19 @@ void CMainFrame::changeEvent(QEvent* pEvent)
     QMainWindow::changeEvent(pEvent);
     if (pEvent->type() == QEvent::ActivationChange)
         m_pView->OnActivateView(isActiveWindow());
+    if (pEvent->type() == QEvent::WindowStateChange) {
+        const bool bFullScreen = isFullScreen();
+        if (m_pFullScreenAction != nullptr)
+            m_pFullScreenAction->setChecked(bFullScreen);
+        if (g_pGameSettings != nullptr && bFullScreen != m_bSavedFullScreen)
+            g_pGameSettings->SaveWindow(saveGeometry(), bFullScreen);
+        m_bSavedFullScreen = bFullScreen;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (g_pGameSettings != nullptr)
+        g_pGameSettings->SaveWindow(saveGeometry(), isFullScreen());
+    QMainWindow::closeEvent(pEvent);
 }

@@ -17,7 +17,7 @@ class CMainFrame : public QMainWindow, public IStatusBar {
 
 public:
     // The caption after "Zorbelo - ".
-    static constexpr const char* kFrameTitle = "A Fairground Shooting Gallery";
+    static constexpr const char* kFrameTitle = QT_TRANSLATE_NOOP("CMainFrame", "A Fairground Shooting Gallery");
 
     // The frame of this document, which outlives it.
     explicit CMainFrame(CGameDoc& doc);
@@ -26,6 +26,8 @@ public:
     CGameView* GetView() const { return m_pView; }
     // The check-marked Sound item of the Options menu.
     QAction* GetSoundAction() const { return m_pSoundAction; }
+    QAction* GetFullScreenAction() const { return m_pFullScreenAction; }
+    QAction* GetPauseAction() const { return m_pPauseAction; }
     // The check-marked Show Sight item of the Options menu.
     QAction* GetSightAction() const { return m_pSightAction; }
     // The action of a menu command id (a MenuCommand), or null.
@@ -35,6 +37,12 @@ public:
     void SetMessage(const std::string& strText) override;
     void SetPaneText(unsigned nPaneId, const std::string& strText) override;
     std::string GetMessage() const;
+    // Shows strText in the message pane until ReleaseMessage; what the game writes meanwhile is
+    // kept and shown then, or else the text the hold covered.
+    void HoldMessage(const QString& strText);
+    void ReleaseMessage();
+
+    void SetFullScreen(bool bFullScreen);
     std::string GetPaneText(unsigned nPaneId) const;
 
     // Sets the caption from the document title: "<title> - <frame title>".
@@ -42,6 +50,7 @@ public:
 
 protected:
     void changeEvent(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private:
     void CreateMenus();
@@ -49,6 +58,11 @@ private:
 
     CGameView* m_pView = nullptr;
     QAction* m_pSoundAction = nullptr;
+    QAction* m_pFullScreenAction = nullptr;
+    QAction* m_pPauseAction = nullptr;
+    bool m_bHoldMessage = false;
+    QString m_strHeldMessage;
+    bool m_bSavedFullScreen = false;
     QAction* m_pSightAction = nullptr;
     QLabel* m_pMessagePane = nullptr;
     std::map<unsigned, QLabel*> m_panes;

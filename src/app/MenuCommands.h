@@ -15,5 +15,8 @@ enum MenuCommand : int {
     ID_ABOUT = 32805,
     ID_SHOW_SIGHT = 32806,
     ID_OTHER_GAMES = 32810,
+    ID_FULL_SCREEN = 32811,
+    ID_PAUSE = 32812,
+    ID_BEST_SCORES = 32813,
     ID_APP_EXIT = 57665,
 };

@@ -96,7 +96,7 @@ CHelpViewer* CHelpViewer::ShowHelp(QWidget* pParent, int nContext)
 
 CHelpViewer::CHelpViewer(QWidget* pParent) : QDialog(pParent)
 {
-    setWindowTitle(QStringLiteral("Zorbelo Help"));
+    setWindowTitle(tr("Zorbelo Help"));
     setModal(false);
     resize(560, 480);
 
@@ -108,7 +108,7 @@ CHelpViewer::CHelpViewer(QWidget* pParent) : QDialog(pParent)
     m_pBrowser->document()->setDocumentMargin(10);
 
     auto* pContents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* pClose = new QPushButton(QStringLiteral("Close"), this);
+    auto* pClose = new QPushButton(tr("Close"), this);
     pContents->setAutoDefault(false);
     pClose->setAutoDefault(false);
     auto* pButtons = new QHBoxLayout;
@@ -140,8 +140,8 @@ bool CHelpViewer::Load()
         m_bLoaded = true;
         return true;
     }
-    m_pBrowser->setHtml(QStringLiteral("<h3>Help is not available</h3><p>This copy of the game was "
-                                       "built without its help. Reinstalling the game puts it back.</p>"));
+    m_pBrowser->setHtml(tr("<h3>Help is not available</h3><p>This copy of the game was "
+                           "built without its help. Reinstalling the game puts it back.</p>"));
     return false;
 }
 

@@ -1,6 +1,7 @@
 // CHelpViewer: the game's built-in help in a window of its own, opened at a topic.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <string>

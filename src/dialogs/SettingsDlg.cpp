@@ -49,16 +49,16 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kSkillButtons[] = {
-    {"Kids Pop Gun Alley", {25, 105, 75, 10}},
-    {"Range Rookie", {25, 120, 75, 10}},
-    {"Sharp Shooter", {25, 136, 75, 10}},
-    {"Trick Shot Artist", {25, 150, 75, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Kids Pop Gun Alley"), {25, 105, 75, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Range Rookie"), {25, 120, 75, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Sharp Shooter"), {25, 136, 75, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Trick Shot Artist"), {25, 150, 75, 10}},
 };
 
 constexpr ButtonSpec kAmmoButtons[] = {
-    {"Buckshot", {26, 185, 50, 10}},
-    {"Corks", {25, 200, 50, 10}},
-    {"BB's", {25, 216, 50, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Buckshot"), {26, 185, 50, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Corks"), {25, 200, 50, 10}},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "BB's"), {25, 216, 50, 10}},
 };
 
 // The game boxes in the order of the player's game flags, each with its booth type.
@@ -69,14 +69,14 @@ struct GameBoxSpec {
 };
 
 constexpr GameBoxSpec kGameBoxes[kGameCount] = {
-    {"Duck Pond", {125, 105, 85, 10}, BOOTH_DUCK},
-    {"Bouncing Balls", {125, 120, 85, 10}, BOOTH_BALLS},
-    {"The Great Race", {125, 136, 85, 10}, BOOTH_RACE},
-    {"Red Light Green Light", {125, 150, 85, 10}, BOOTH_LIGHT},
-    {"Flags Of The World", {125, 165, 85, 10}, BOOTH_FLAGS},
-    {"Clowning Around", {125, 180, 85, 10}, BOOTH_CLOWNS},
-    {"Rocket To The Stars", {125, 195, 85, 10}, BOOTH_ROCKET},
-    {"Balloon Festival", {125, 211, 85, 10}, BOOTH_BALLOONS},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Duck Pond"), {125, 105, 85, 10}, BOOTH_DUCK},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Bouncing Balls"), {125, 120, 85, 10}, BOOTH_BALLS},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "The Great Race"), {125, 136, 85, 10}, BOOTH_RACE},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Red Light Green Light"), {125, 150, 85, 10}, BOOTH_LIGHT},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Flags Of The World"), {125, 165, 85, 10}, BOOTH_FLAGS},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Clowning Around"), {125, 180, 85, 10}, BOOTH_CLOWNS},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Rocket To The Stars"), {125, 195, 85, 10}, BOOTH_ROCKET},
+    {QT_TRANSLATE_NOOP("CSettingsDlg", "Balloon Festival"), {125, 211, 85, 10}, BOOTH_BALLOONS},
 };
 
 // Room kept between a control and the edge of what holds it, in dialog units.
@@ -148,31 +148,31 @@ void CSettingsDlg::CreateControls()
         auto& pPicture = m_pTabPictures[static_cast<std::size_t>(i)];
         pPicture = std::make_unique<CSprite>(kTabBitmaps[i], 0, 0, 0);
         pTabs->addTab(new QWidget(pTabs), QIcon(TabPicture(*pPicture)), QString());
-        pTabs->setTabToolTip(i, QStringLiteral("Player %1").arg(i + 1));
+        pTabs->setTabToolTip(i, tr("Player %1").arg(i + 1));
     }
     m_pTabPanel = pTabs;
 
-    m_pSkillGroup = new QGroupBox(QStringLiteral(" Skill Level "), this);
-    m_pAmmoGroup = new QGroupBox(QStringLiteral(" Ammunition "), this);
-    m_pGamesGroup = new QGroupBox(QStringLiteral(" Games "), this);
+    m_pSkillGroup = new QGroupBox(tr(" Skill Level "), this);
+    m_pAmmoGroup = new QGroupBox(tr(" Ammunition "), this);
+    m_pGamesGroup = new QGroupBox(tr(" Games "), this);
 
-    m_pNameLabel = new QLabel(QStringLiteral("Name :"), this);
+    m_pNameLabel = new QLabel(tr("Name :"), this);
     m_pName = new QLineEdit(this);
     // The validator keeps the name short and clean, typed or pasted; the box's own limit would
     // count UTF-16 units and halve an emoji.
     m_pName->setValidator(new CNameValidator(m_pName));
-    m_pIncreaseSkill = new QCheckBox(QStringLiteral("Increase Skill Level When You Win"), this);
-    m_pDecreaseSkill = new QCheckBox(QStringLiteral("Decrease Skill Level When You Lose"), this);
+    m_pIncreaseSkill = new QCheckBox(tr("Increase Skill Level When You Win"), this);
+    m_pDecreaseSkill = new QCheckBox(tr("Decrease Skill Level When You Lose"), this);
 
     // Each radio group is exclusive only within itself; the ids are the field's indexes.
     m_pSkillButtons = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_pSkill.size(); ++i) {
-        m_pSkill[i] = new QRadioButton(QString::fromUtf8(kSkillButtons[i].pszText), this);
+        m_pSkill[i] = new QRadioButton(tr(kSkillButtons[i].pszText), this);
         m_pSkillButtons->addButton(m_pSkill[i], static_cast<int>(i));
     }
     m_pAmmoButtons = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_pAmmo.size(); ++i) {
-        m_pAmmo[i] = new QRadioButton(QString::fromUtf8(kAmmoButtons[i].pszText), this);
+        m_pAmmo[i] = new QRadioButton(tr(kAmmoButtons[i].pszText), this);
         m_pAmmoButtons->addButton(m_pAmmo[i], static_cast<int>(i));
     }
     // Each radio group is one tab stop, its selected button, as the arrow keys move from there.
@@ -182,7 +182,7 @@ void CSettingsDlg::CreateControls()
         SetGroupTabStop(pGroup);
     }
     for (std::size_t i = 0; i < m_pGameBoxes.size(); ++i)
-        m_pGameBoxes[i] = new QCheckBox(QString::fromUtf8(kGameBoxes[i].pszText), this);
+        m_pGameBoxes[i] = new QCheckBox(tr(kGameBoxes[i].pszText), this);
 
     // The picture button sits over the tab control's top right corner, so it is made last.
     m_pOkButton = new CPictureButton(this);
@@ -242,6 +242,13 @@ void CSettingsDlg::LayOutControls()
 
     // 41 x 39 in pixels, 49 from the right edge and 5 from the top, whatever the font.
     m_pOkButton->setGeometry(width() - 49, 5, CPictureButton::kWidth, CPictureButton::kHeight);
+}
+
+QString CSettingsDlg::SkillLevelText(int nLevel)
+{
+    if (nLevel < 0 || nLevel >= static_cast<int>(std::size(kSkillButtons)))
+        return QString();
+    return tr(kSkillButtons[nLevel].pszText);
 }
 
 void CSettingsDlg::FillFromPlayer(CSettingsDlg& dlg, const CPlayer& player)

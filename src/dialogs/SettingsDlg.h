@@ -41,6 +41,9 @@ public:
     // Copies a player's settings into the value fields, before the dialog is shown.
     static void FillFromPlayer(CSettingsDlg& dlg, const CPlayer& player);
 
+    // The label of a skill level (0 to 3) as its radio button shows it; empty for any other.
+    static QString SkillLevelText(int nLevel);
+
     // The player at index m_nPlayer of the player list, after reading the controls into the
     // fields; null when the list has no such player.
     CPlayer* GetShownPlayer();

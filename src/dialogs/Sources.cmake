@@ -2,6 +2,8 @@
 target_sources(zorbelo_ui PRIVATE
   dialogs/AboutDlg.cpp
   dialogs/AboutDlg.h
+  dialogs/BestScoresDlg.cpp
+  dialogs/BestScoresDlg.h
   dialogs/DialogUnits.h
   dialogs/HelpViewer.cpp
   dialogs/HelpViewer.h

@@ -6,4 +6,8 @@ target_sources(zorbelo_platform PRIVATE
   platform/Rect.cpp
   platform/SoundOutput.cpp
   platform/StatusBar.cpp
+  platform/Translate.cpp
+  platform/Translate.h
+  platform/Translations.cpp
+  platform/Translations.h
 )

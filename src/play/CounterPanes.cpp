@@ -2,6 +2,7 @@
 #include "play/CounterPanes.h"
 
 #include "platform/StatusBar.h"
+#include "platform/Translate.h"
 
 #include <array>
 #include <utility>
@@ -9,10 +10,10 @@
 namespace {
 
 constexpr std::array<std::pair<unsigned, const char*>, 4> kPrefixes{{
-    {ID_INDICATOR_HITS, "Hits : "},
-    {ID_INDICATOR_AMMO, "Ammo : "},
-    {ID_INDICATOR_TICKETS, "Tickets : "},
-    {ID_INDICATOR_SCORE, "Score : "},
+    {ID_INDICATOR_HITS, QT_TRANSLATE_NOOP("CGameState", "Hits : ")},
+    {ID_INDICATOR_AMMO, QT_TRANSLATE_NOOP("CGameState", "Ammo : ")},
+    {ID_INDICATOR_TICKETS, QT_TRANSLATE_NOOP("CGameState", "Tickets : ")},
+    {ID_INDICATOR_SCORE, QT_TRANSLATE_NOOP("CGameState", "Score : ")},
 }};
 
 }  // namespace
@@ -21,7 +22,7 @@ std::string CounterPaneText(unsigned nPaneId, int nValue)
 {
     for (const auto& [nId, pszPrefix] : kPrefixes) {
         if (nId == nPaneId)
-            return pszPrefix + std::to_string(nValue);
+            return Translate("CGameState", pszPrefix) + std::to_string(nValue);
     }
     return {};
 }

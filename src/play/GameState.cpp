@@ -12,6 +12,7 @@
 #include "graphics/SpriteList.h"
 #include "graphics/Stage.h"
 #include "platform/BitmapIds.h"
+#include "platform/Translate.h"
 #include "platform/StatusBar.h"
 #include "play/Board.h"
 #include "play/CounterPanes.h"
@@ -20,18 +21,32 @@
 #include "play/PlayerList.h"
 #include "play/SoundBank.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 
 CGameState* g_pGameState = nullptr;
 
 namespace {
 
-constexpr const char* kGameOverGoal = "Play Again To Win Me!";
+constexpr const char* kGameOverGoal = QT_TRANSLATE_NOOP("CGameState", "Play Again To Win Me!");
+
+std::string Tr(const char* pszText)
+{
+    return Translate("CGameState", pszText);
+}
+
+// A translated title with a name in it, wherever the translation puts the name.
+std::string WithName(const char* pszText, const std::string& strName)
+{
+    return QCoreApplication::translate("CGameState", pszText).arg(QString::fromStdString(strName)).toStdString();
+}
 
 constexpr int kBoardMargin = 5;
 
-constexpr const char* kMessageReady = "Right button to start, left to shoot.";
-constexpr const char* kMessageGameOver = "Try again.";
+constexpr const char* kMessageReady = QT_TRANSLATE_NOOP("CGameState", "Right button to start, left to shoot.");
+constexpr const char* kMessageGameOver = QT_TRANSLATE_NOOP("CGameState", "Try again.");
 
 // How one report of the turn's booth is counted.
 enum class Rule {
@@ -346,7 +361,7 @@ void CGameState::GameOver()
     ComposeBoard();
     ShowBoard(false);
     m_nMode = ModePractice;
-    SetMessage(kMessageGameOver);
+    SetMessage(Translate("CGameState", kMessageGameOver));
 }
 
 void CGameState::CreateBoardSprites()
@@ -395,7 +410,7 @@ void CGameState::ShowBoard(bool bResuming)
     PlaceBoard();
     m_bBoardShown = true;
     if (!bResuming)
-        SetMessage(kMessageReady);
+        SetMessage(Translate("CGameState", kMessageReady));
 }
 
 void CGameState::HideBoard(bool bPausing)
@@ -441,11 +456,12 @@ void CGameState::ComposeBoard()
     BoardLines lines;
     if (m_nMode == ModeLost) {
         lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
-        m_strBoardTitle = player.m_nTickets != 0 ? "You Lose!" : "Game Over!";
+        m_strBoardTitle = player.m_nTickets != 0 ? Tr(QT_TRANSLATE_NOOP("CGameState", "You Lose!"))
+                                                  : Tr(QT_TRANSLATE_NOOP("CGameState", "Game Over!"));
         lines.strTitle = m_strBoardTitle;
         if (pLast != m_pPlayer) {
-            m_strBoardTitle = pLast->GetName() + " Loses!";
-            lines.strTitle = IsolatedName(pLast->GetName()) + " Loses!";
+            m_strBoardTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Loses!"), pLast->GetName());
+            lines.strTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Loses!"), IsolatedName(pLast->GetName()));
         }
         if (pLast->m_nTickets == 0) {
             lines.strBottom =
@@ -456,17 +472,17 @@ void CGameState::ComposeBoard()
         }
     } else if (m_nMode == ModeWon) {
         lines.nTitleColour = BoardTextColour(pLast->GetMarkerBitmap());
-        m_strBoardTitle = "You WIN!";
+        m_strBoardTitle = Tr(QT_TRANSLATE_NOOP("CGameState", "You WIN!"));
         lines.strTitle = m_strBoardTitle;
         if (pLast != m_pPlayer) {
-            m_strBoardTitle = pLast->GetName() + " Wins!";
-            lines.strTitle = IsolatedName(pLast->GetName()) + " Wins!";
+            m_strBoardTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Wins!"), pLast->GetName());
+            lines.strTitle = WithName(QT_TRANSLATE_NOOP("CGameState", "%1 Wins!"), IsolatedName(pLast->GetName()));
         }
     } else {
         lines.nTitleColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
-        m_strBoardTitle = "Welcome";
+        m_strBoardTitle = Tr(QT_TRANSLATE_NOOP("CGameState", "Welcome"));
         lines.strTitle = m_strBoardTitle;
-        lines.strBottom = "Prizes / Score";
+        lines.strBottom = Tr(QT_TRANSLATE_NOOP("CGameState", "Prizes / Score"));
     }
     m_pLastPlayer = m_pPlayer;
 
@@ -481,7 +497,7 @@ void CGameState::ComposeBoard()
         strGoal = std::move(goal.strText);
         lines.nBodyColour = BoardTextColour(m_pPlayer->GetMarkerBitmap());
     } else {
-        strGoal = kGameOverGoal;
+        strGoal = Tr(kGameOverGoal);
     }
     // With no name to show (or at game over) the goal still stands on the second line.
     const bool bNamed = !player.GetName().empty() && player.m_nTickets != 0;

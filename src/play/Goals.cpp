@@ -4,8 +4,10 @@
 #include "booths/BoothTypes.h"
 #include "platform/Random.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
-#include <string_view>
 
 namespace {
 
@@ -42,12 +44,13 @@ enum class Shots {
     PerHit,           // N + N x the second range
 };
 
-// A goal text: %N and %S stand for the numbers; [one|many] picks by N (one only when N is 1).
+// A goal text to translate: %n stands for the hits N, its plural forms chosen by N, and %1 for
+// the shots.
 struct Row {
     Range n;
     Shots shots;
     Range s;
-    std::string_view strText;
+    const char* pszText;
 };
 
 struct GameGoals {
@@ -62,82 +65,70 @@ constexpr Range kNone{0, 0};
 
 constexpr std::array<GameGoals, kGameCount> kGoals{{
     {BOOTH_BALLOONS,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Pop %N[ Balloon in | Balloons in ]%S shots."},
-       {{3, 7}, Shots::HalfMore, kNone, "Pop %N Balloons in %S shots."},
-       {{3, 7}, Shots::Same, kNone, "Pop %N Balloons in %N shots."},
-       {{3, 7}, Shots::HalfPlusOne, kNone, "Pop %N Balloons in %S shots."}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %1 shots.")},
+       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %1 shots.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %n shots.")},
+       {{3, 7}, Shots::HalfPlusOne, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop %n Balloon(s) in %1 shots.")}}},
      true,
-     {{3, 7}, Shots::Same, kNone, "Pop the same color Balloon %N times in a row."}},
+     {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Pop the same color Balloon %n time(s) in a row.")}},
     {BOOTH_FLAGS,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Hit %N[ Flag in | Flags in ]%S shots."},
-       {{3, 7}, Shots::HalfMore, kNone, "Hit %N Flags in %S shots."},
-       {{3, 7}, Shots::Same, kNone, "Hit %N Flags in a row."},
-       {{3, 7}, Shots::Same, kNone, "Hit the same Flag %N times in a row."}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Flag(s) in %1 shots.")},
+       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Flag(s) in %1 shots.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Flag(s) in a row.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit the same Flag %n time(s) in a row.")}}},
      false,
      {}},
     {BOOTH_DUCK,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Hit the Duck %N[ time in | times in ]%S shots."},
-       {{3, 7}, Shots::HalfMore, kNone, "Hit the Duck %N times in %S shots."},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Hit the Duck %n time(s) in %1 shots.")},
+       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit the Duck %n time(s) in %1 shots.")},
        // The Duck Pond "in a row" goals have no full stop.
-       {{2, 3}, Shots::Same, kNone, "Hit the Duck %N times in a row"},
-       {{7, 3}, Shots::Same, kNone, "Hit the Duck %N times in a row"}}},
+       {{2, 3}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit the Duck %n time(s) in a row")},
+       {{7, 3}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit the Duck %n time(s) in a row")}}},
      false,
      {}},
     {BOOTH_BALLS,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Hit %N[ Ball in | Balls in ]%S shots."},
-       {{3, 7}, Shots::HalfMore, kNone, "Hit %N Balls in %S shots."},
-       {{3, 7}, Shots::Same, kNone, "Hit %N Balls in %N shots."},
-       {{3, 7}, Shots::HalfPlusOne, kNone, "Hit %N Balls in %S shots."}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Ball(s) in %1 shots.")},
+       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Ball(s) in %1 shots.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Ball(s) in %n shots.")},
+       {{3, 7}, Shots::HalfPlusOne, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Ball(s) in %1 shots.")}}},
      true,
-     {{3, 7}, Shots::Same, kNone, "Hit the same color Ball %N times in a row."}},
+     {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit the same color Ball %n time(s) in a row.")}},
     {BOOTH_RACE,
-     {{{{1, 0}, Shots::Drawn, {10, 7}, "Win a Race with %S shots."},
-       {{1, 0}, Shots::Drawn, {10, 3}, "Win a Race with %S shots."},
-       {{2, 1}, Shots::PerHit, {10, 3}, "Win %N Races with %S shots."},
-       {{4, 1}, Shots::PerHit, {8, 1}, "Win %N Races with %S shots."}}},
+     {{{{1, 0}, Shots::Drawn, {10, 7}, QT_TRANSLATE_NOOP("Goals", "Win a Race with %1 shots.")},
+       {{1, 0}, Shots::Drawn, {10, 3}, QT_TRANSLATE_NOOP("Goals", "Win a Race with %1 shots.")},
+       {{2, 1}, Shots::PerHit, {10, 3}, QT_TRANSLATE_N_NOOP("Goals", "Win %n Race(s) with %1 shots.")},
+       {{4, 1}, Shots::PerHit, {8, 1}, QT_TRANSLATE_N_NOOP("Goals", "Win %n Race(s) with %1 shots.")}}},
      false,
      {}},
     {BOOTH_ROCKET,
-     {{{{1, 0}, Shots::Drawn, {10, 7}, "Pop the Rocket in %S shots."},
-       {{1, 0}, Shots::Drawn, {8, 7}, "Pop the Rocket in %S shots."},
-       {{2, 1}, Shots::PerHit, {8, 7}, "Pop the Rocket %N times in %S shots."},
-       {{4, 1}, Shots::PerHit, {8, 3}, "Pop the Rocket %N times in %S shots."}}},
+     {{{{1, 0}, Shots::Drawn, {10, 7}, QT_TRANSLATE_NOOP("Goals", "Pop the Rocket in %1 shots.")},
+       {{1, 0}, Shots::Drawn, {8, 7}, QT_TRANSLATE_NOOP("Goals", "Pop the Rocket in %1 shots.")},
+       {{2, 1}, Shots::PerHit, {8, 7}, QT_TRANSLATE_N_NOOP("Goals", "Pop the Rocket %n time(s) in %1 shots.")},
+       {{4, 1}, Shots::PerHit, {8, 3}, QT_TRANSLATE_N_NOOP("Goals", "Pop the Rocket %n time(s) in %1 shots.")}}},
      false,
      {}},
     {BOOTH_LIGHT,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Hit %N[ Light in | Lights in ]%S shots."},
-       {{3, 7}, Shots::HalfMore, kNone, "Hit %N Lights in %S shots."},
-       {{3, 7}, Shots::Same, kNone, "Hit %N Lights in a row."},
-       {{3, 7}, Shots::Same, kNone, "Hit the same color Light %N times in a row."}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Light(s) in %1 shots.")},
+       {{3, 7}, Shots::HalfMore, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Light(s) in %1 shots.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Light(s) in a row.")},
+       {{3, 7}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit the same color Light %n time(s) in a row.")}}},
      false,
      {}},
     {BOOTH_CLOWNS,
-     {{{{1, 1}, Shots::Drawn, {7, 3}, "Hit %N[ Clown in | Clowns in ]%S shots."},
-       {{1, kOneToSix}, Shots::HalfMorePlusOne, kNone, "Hit %N[ Clown in | Clowns in ]%S shots."},
-       {{1, kOneToSix}, Shots::Same, kNone, "Hit %N[ Clown in | Clowns in ]%N[ shot.| shots.]"},
-       {{3, 3}, Shots::Drawn, {2, 1}, "Hit %N Clowns in %S shots."}}},
+     {{{{1, 1}, Shots::Drawn, {7, 3}, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Clown(s) in %1 shots.")},
+       {{1, kOneToSix}, Shots::HalfMorePlusOne, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Clown(s) in %1 shots.")},
+       {{1, kOneToSix}, Shots::Same, kNone, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Clown(s) in %n shot(s).")},
+       {{3, 3}, Shots::Drawn, {2, 1}, QT_TRANSLATE_N_NOOP("Goals", "Hit %n Clown(s) in %1 shots.")}}},
      false,
      {}},
 }};
 
-std::string FormatGoal(std::string_view strTemplate, int nGoal, int nAmmo)
+std::string FormatGoal(const char* pszText, int nGoal, int nAmmo)
 {
-    std::string str;
-    for (std::size_t i = 0; i < strTemplate.size(); ++i) {
-        const char c = strTemplate[i];
-        if (c == '%' && i + 1 < strTemplate.size()) {
-            str += std::to_string(strTemplate[++i] == 'N' ? nGoal : nAmmo);
-        } else if (c == '[') {
-            const std::size_t nBar = strTemplate.find('|', i);
-            const std::size_t nEnd = strTemplate.find(']', nBar);
-            str += nGoal == 1 ? strTemplate.substr(i + 1, nBar - i - 1)
-                              : strTemplate.substr(nBar + 1, nEnd - nBar - 1);
-            i = nEnd;
-        } else {
-            str += c;
-        }
-    }
-    return str;
+    QString strText = QCoreApplication::translate("Goals", pszText, nullptr, nGoal);
+    if (strText.contains(QLatin1String("%1")))
+        strText = strText.arg(nAmmo);
+    return strText.toStdString();
 }
 
 }  // namespace
@@ -170,6 +161,6 @@ Goal DrawGoal(int nGame, int nSkill)
     }
     goal.nGoal = n;
     goal.nAmmo = s;
-    goal.strText = FormatGoal(pRow->strText, n, s);
+    goal.strText = FormatGoal(pRow->pszText, n, s);
     return goal;
 }

@@ -1,4 +1,5 @@
 target_sources(zorbelo_game PRIVATE
+  play/BestScores.cpp
   play/Board.cpp
   play/CounterPanes.cpp
   play/FrameTick.cpp

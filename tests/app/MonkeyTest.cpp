@@ -80,8 +80,8 @@ const std::array<std::pair<int, int>, 14> kSizes{{
 
 constexpr int kStartKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space,
                               Qt::Key_Left,   Qt::Key_Up,    Qt::Key_Right,  Qt::Key_Down};
-// Keys that start nothing.
-constexpr int kOtherKeys[] = {Qt::Key_A, Qt::Key_Tab, Qt::Key_F1, Qt::Key_Home, Qt::Key_0};
+// Keys that start nothing and command nothing (F1 opens the help, P pauses, M mutes).
+constexpr int kOtherKeys[] = {Qt::Key_A, Qt::Key_Tab, Qt::Key_F2, Qt::Key_Home, Qt::Key_0};
 
 int CountShots()
 {
@@ -556,7 +556,8 @@ TEST_P(CompleteGameTest, AGamePlayedToTheEndLeavesTheGameOverBoardAndTheLastPlay
     ASSERT_GE(nTurns, c.nPlayers * c.nTickets);
 
     EXPECT_EQ(g_pGameState->GetBoardTitle(), "Game Over!");
-    EXPECT_EQ(m_pFrame->GetMessage(), "Try again.");
+    // A new best score is announced after it.
+    EXPECT_EQ(m_pFrame->GetMessage().rfind("Try again.", 0), 0u) << m_pFrame->GetMessage();
     for (CPlayer* p : players)
         EXPECT_EQ(p->m_nTickets, 0);
     // The last player's prizes of this game bounce over the gallery; nobody else's.

@@ -6,7 +6,10 @@ bin=$1
 version=$2
 failed=0
 errfile=$(mktemp)
-trap 'rm -f "$errfile"' EXIT
+# The game's settings go to a folder of the test's own, never the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$errfile" "$XDG_CONFIG_HOME"' EXIT
 
 # No display at all: options are answered before any window could be opened.
 unset DISPLAY WAYLAND_DISPLAY

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -235,3 +236,12 @@ TEST_F(HelpViewerTest, APageNamingFilesOnDiskOpensNoneOfThem)
 }
 
 }  // namespace
+
+TEST_F(HelpViewerTest, TheContentsPageShowsTheProgramsVersion)
+{
+    CHelpViewer* pViewer = CHelpViewer::ShowHelp(nullptr, CHelpViewer::HELP_CONTENTS);
+    Settle();
+    // The build's version, written in by the build: digits, not the placeholder.
+    EXPECT_TRUE(pViewer->Browser()->toPlainText().contains(QRegularExpression(QStringLiteral("Version \\d+\\.\\d+"))))
+        << pViewer->Browser()->toPlainText().left(200).toStdString();
+}

@@ -35,6 +35,9 @@ export DISPLAY=":$number"
 
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
+# The game's settings go to the test's folder, fresh each run, never the user's.
+rm -rf "$out/config"
+export XDG_CONFIG_HOME=$out/config
 "$bin" >"$out/zorbelo.log" 2>&1 &
 game=$!
 
@@ -65,4 +68,11 @@ import -window root "$out/screenshot.png"
 colours=$(convert "$out/screenshot.png" -format '%k' info:)
 echo "screenshot $out/screenshot.png with $colours colours"
 [ "$colours" -gt 40 ] || { echo "the window looks empty"; exit 1; }
+# Ctrl+Q ends the game, which leaves its window's place in the settings for the next run. The
+# window may be gone before the keys are let go, which xdotool reports as an error.
+xdotool key --window "$win" ctrl+q 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "Ctrl+Q did not end the game"; exit 1; fi
+game=""
+grep -q '^geometry=' "$XDG_CONFIG_HOME/Zorbelo/Zorbelo.conf" || { echo "no window geometry in the settings"; exit 1; }
 echo "e2e smoke passed"

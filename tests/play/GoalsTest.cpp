@@ -4,6 +4,9 @@
 #include "platform/Random.h"
 #include "play/Goals.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -226,4 +229,32 @@ TEST(Goals, AnIdThatIsNotAGameGivesAnEmptyGoalAndDrawsNothing)
         EXPECT_TRUE(goal.strText.empty());
         EXPECT_EQ(Random(), nFirst);
     }
+}
+
+TEST(Goals, TheTextsComeFromTheTranslationWithTheHitsAsItsPluralNumber)
+{
+    // A translation that shows which text was asked for and where the two numbers go.
+    class MarkingTranslator : public QTranslator {
+    public:
+        QString translate(const char* pszContext, const char* pszSource, const char*, int n) const override
+        {
+            if (QByteArray(pszContext) != "Goals")
+                return QString();
+            // The source with its markers disarmed, then the two numbers where the game puts them.
+            const QString strSource = QString::fromUtf8(pszSource).replace(u'%', u'#');
+            return u'[' + strSource + QStringLiteral("] hits %n of ") + QString::number(n) +
+                   (QByteArray(pszSource).contains("%1") ? QStringLiteral(", shots %1") : QString());
+        }
+        bool isEmpty() const override { return false; }
+    };
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    SeedRandom(5);
+    const Goal goal = DrawGoal(4, 1);
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_EQ(goal.strText, "[Hit the Duck #n time(s) in #1 shots.] hits " + S(goal.nGoal) + " of " +
+                                S(goal.nGoal) + ", shots " + S(goal.nAmmo));
+    SeedRandom(5);
+    EXPECT_EQ(DrawGoal(4, 1).strText, "Hit the Duck " + S(goal.nGoal) + " times in " + S(goal.nAmmo) + " shots.")
+        << "the English texts again once the translation is gone";
 }

@@ -227,15 +227,25 @@ TEST_F(ClockTest, NoTickRunsWhileADialogIsOpen)
 
 }  // namespace
 
+// A shown 800 x 600 window on a simulated clock, before its start-up has run.
+struct UnstartedWindow {
+    UnstartedWindow()
+    {
+        frame.GetView()->SetTimeSource([this] { return nNowMs; });
+        frame.resize(800, 600);
+        frame.show();
+    }
+    CGameDoc doc{7};
+    CMainFrame frame{doc};
+    CGameView& view = *frame.GetView();
+    std::int64_t nNowMs = 0;
+};
+
 TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
 {
-    CGameDoc doc(7);
-    CMainFrame frame(doc);
-    std::int64_t nNowMs = 0;
-    frame.GetView()->SetTimeSource([&] { return nNowMs; });
-    frame.resize(800, 600);
-    frame.show();
-    CGameView& view = *frame.GetView();
+    UnstartedWindow w;
+    CGameView& view = w.view;
+    std::int64_t& nNowMs = w.nNowMs;
     view.OnInitialUpdate();  // the gallery is built; the splash has not been shown yet
     view.OnActivateView(true);
     ASSERT_FALSE(view.IsReady());
@@ -252,16 +262,11 @@ TEST(ClockStartUp, NoTickRunsBeforeStartUpHasFinished)
 
 TEST(SplashResize, ASizeChangeWhileTheSplashIsOpenRebuildsTheGalleryWhenItCloses)
 {
-    CGameDoc doc(7);
-    CMainFrame frame(doc);
-    std::int64_t nNowMs = 0;
-    frame.GetView()->SetTimeSource([&] { return nNowMs; });
-    frame.resize(800, 600);
-    frame.show();
-    CGameView& view = *frame.GetView();
+    UnstartedWindow w;
+    CGameView& view = w.view;
     view.OnInitialUpdate();
     QTimer::singleShot(0, [&] {
-        frame.resize(1100, 760);
+        w.frame.resize(1100, 760);
         QApplication::processEvents();
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();

@@ -181,7 +181,7 @@ void CStage::Present(QPainter* pScreen)
         CopyFrame(*pScreen);
         return;
     }
-    PresentInBands(*pScreen);
+    ComposeToScreen(*pScreen);
     // As the frame's opaque copies do, once they are drawn.
     for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
         if (!p->TestFlag(SPRITE_TRANSPARENT))
@@ -233,7 +233,7 @@ QImage CStage::Scratch(int w, int h)
                   QImage::Format_RGB32);
 }
 
-void CStage::PresentInBands(QPainter& screen)
+void CStage::ComposeToScreen(QPainter& screen)
 {
     const qreal ratio = RatioOf(screen);
     // The gun's part of the region is composed on its own, in a picture that covers the gun
@@ -245,15 +245,15 @@ void CStage::PresentInBands(QPainter& screen)
     for (const Rect& c : m_lastCopy) {
         const Rect inner = IntersectRect(c, gun);
         if (IsRectEmpty(inner)) {
-            PresentBands(screen, ratio, c);
+            ComposeInBands(screen, ratio, c);
             continue;
         }
         gunParts[nGunParts++] = inner;
         // Above and below the gun, then beside it.
-        PresentBands(screen, ratio, Rect{c.left, c.top, c.right, inner.top});
-        PresentBands(screen, ratio, Rect{c.left, inner.bottom, c.right, c.bottom});
-        PresentBands(screen, ratio, Rect{c.left, inner.top, inner.left, inner.bottom});
-        PresentBands(screen, ratio, Rect{inner.right, inner.top, c.right, inner.bottom});
+        ComposeInBands(screen, ratio, Rect{c.left, c.top, c.right, inner.top});
+        ComposeInBands(screen, ratio, Rect{c.left, inner.bottom, c.right, c.bottom});
+        ComposeInBands(screen, ratio, Rect{c.left, inner.top, inner.left, inner.bottom});
+        ComposeInBands(screen, ratio, Rect{inner.right, inner.top, c.right, inner.bottom});
     }
     if (nGunParts == 0)
         return;
@@ -278,7 +278,7 @@ void CStage::PresentInBands(QPainter& screen)
         CopyToScreen(screen, ratio, gunParts[i], picture, origin);
 }
 
-void CStage::PresentBands(QPainter& screen, qreal ratio, const Rect& c)
+void CStage::ComposeInBands(QPainter& screen, qreal ratio, const Rect& c)
 {
     if (IsRectEmpty(c))
         return;

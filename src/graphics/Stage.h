@@ -68,10 +68,10 @@ private:
     void PaintTrimStrip(int nTop, int nHeight);
     void CompositeStrip(const QImage& canvas, int nTop);
     void CopyFrame(QPainter& screen);
-    void PresentInBands(QPainter& screen);
+    void ComposeToScreen(QPainter& screen);
     // Composes a rectangle of the region that the gun does not meet, a band of rows at a time,
     // and draws each band to the screen.
-    void PresentBands(QPainter& screen, qreal ratio, const Rect& area);
+    void ComposeInBands(QPainter& screen, qreal ratio, const Rect& area);
     // Draws an area of a picture whose pixel (0, 0) is the frame's pixel origin to the screen.
     static void CopyToScreen(QPainter& screen, qreal ratio, const Rect& area, const QImage& picture, Point origin);
     // A w x h picture over the kept scratch pixels (valid until the next call).

@@ -49,6 +49,10 @@ public:
 
     // Draws one of the scenery's prize pictures (12 of the 16; the four widest never).
     static unsigned RandomPrizePicture();
+    // Stages made from now on paint their scenery every layer whole, the straightforward way,
+    // when bWhole; else (as they do at first) they leave out what later layers paint over. The
+    // pixels are the same either way: a test compares the two.
+    static void PaintSceneryWhole(bool bWhole);
 
 private:
     void PaintScenery(bool bPracticeWall);

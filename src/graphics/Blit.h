@@ -17,6 +17,9 @@ inline bool IsTransparentPixel(QRgb p)
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y);
 // One row of the transparent copy: d[i] = s[i] wherever s[i] is not pure black, for i < n.
 void BlitTransparentRow(QRgb* d, const QRgb* s, int n);
+// One row of the premultiplied blend: d[i] = s[i] over d[i], each channel
+// s + (d (255 - alpha of s) + 127) / 255, for i < n.
+void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n);
 
 // Copies the source rectangle srcRect of src to (x, y) of dst, clipped to both pictures; a
 // premultiplied source copied into an opaque picture lands on black.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace {
 
 QImage Solid(int w, int h, QRgb c)
@@ -123,4 +126,81 @@ TEST(Blit, NullPicturesAreIgnored)
     BlitTransparent(none, dst, 0, 0);
     FillRect(none, Rect{0, 0, 4, 4}, kRed);
     EXPECT_EQ(CountPixels(dst, kWhite), 16);
+}
+
+namespace {
+
+// The per-pixel rules the row blends must keep, whatever runs of pixels they take at once.
+QRgb KeyedReference(QRgb s, QRgb d)
+{
+    return (s & 0x00ffffffu) == 0 ? d : s;
+}
+
+QRgb OverReference(QRgb s, QRgb d)
+{
+    const unsigned k = 255 - qAlpha(s);
+    auto c = [k](unsigned sc, unsigned dc) { return (sc + (dc * k + 127) / 255) & 0xffu; };
+    return qRgba(static_cast<int>(c(qRed(s), qRed(d))), static_cast<int>(c(qGreen(s), qGreen(d))),
+                 static_cast<int>(c(qBlue(s), qBlue(d))), static_cast<int>(c(qAlpha(s), qAlpha(d))));
+}
+
+// A premultiplied pixel of alpha a (every channel at most a).
+QRgb Premultiplied(std::mt19937& rng, unsigned a)
+{
+    auto channel = [&] { return a == 0 ? 0u : static_cast<unsigned>(rng() % (a + 1)); };
+    return qRgba(static_cast<int>(channel()), static_cast<int>(channel()), static_cast<int>(channel()),
+                 static_cast<int>(a));
+}
+
+}  // namespace
+
+// Rows made of long clear runs, long opaque runs and mixed pixels, at lengths that are and are not
+// multiples of the vector width, against the rule pixel by pixel.
+TEST(BlitRows, EveryRunShapeGivesThePerPixelResult)
+{
+    std::mt19937 rng(7);
+    enum class Shape { Clear, Opaque, Mixed, Halves };
+    for (Shape shape : {Shape::Clear, Shape::Opaque, Shape::Mixed, Shape::Halves}) {
+        for (int n : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 64, 100}) {
+            std::vector<QRgb> keyed(static_cast<std::size_t>(n)), over(keyed.size()), dst(keyed.size());
+            for (std::size_t i = 0; i < keyed.size(); ++i) {
+                const bool bFirstHalf = i < keyed.size() / 2;
+                const bool bClear = shape == Shape::Clear || (shape == Shape::Halves && bFirstHalf)
+                    || (shape == Shape::Mixed && rng() % 3 == 0);
+                const bool bOpaque = !bClear
+                    && (shape == Shape::Opaque || shape == Shape::Halves || rng() % 2 == 0);
+                keyed[i] = bClear ? (rng() & 0xff000000u) : (rng() | 0x00000100u);
+                over[i] = Premultiplied(rng, bClear ? 0 : bOpaque ? 255 : rng() % 256);
+                dst[i] = rng();
+            }
+            std::vector<QRgb> gotKeyed = dst, gotOver = dst;
+            BlitTransparentRow(gotKeyed.data(), keyed.data(), n);
+            BlendPremultipliedRow(gotOver.data(), over.data(), n);
+            for (std::size_t i = 0; i < keyed.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n << " i " << i);
+                EXPECT_EQ(gotKeyed[i], KeyedReference(keyed[i], dst[i]));
+                EXPECT_EQ(gotOver[i], OverReference(over[i], dst[i]));
+            }
+        }
+    }
+}
+
+// Every alpha against every destination value of a channel: the division the vector blend uses
+// instead of dividing by 255 must round the same way for all of them.
+TEST(BlitRows, ThePremultipliedBlendIsExactForEveryAlphaAndChannel)
+{
+    std::vector<QRgb> src, dst;
+    for (unsigned a = 0; a < 256; ++a) {
+        for (unsigned c = 0; c < 256; ++c) {
+            const unsigned sc = a / 2;
+            src.push_back(qRgba(static_cast<int>(sc), 0, static_cast<int>(a), static_cast<int>(a)));
+            dst.push_back(qRgba(static_cast<int>(c), static_cast<int>(c), static_cast<int>(255 - c), 255));
+        }
+    }
+    std::vector<QRgb> got = dst;
+    BlendPremultipliedRow(got.data(), src.data(), static_cast<int>(src.size()));
+    int nWrong = 0;
+    for (std::size_t i = 0; i < src.size(); ++i)
+        nWrong += got[i] != OverReference(src[i], dst[i]) ? 1 : 0;
+    EXPECT_EQ(nWrong, 0);
 }

@@ -266,8 +266,9 @@ TEST_F(SceneryTest, LayingOutThePrizesAloneDrawsWhatBuildingTheStageDraws)
         SeedRandom(5);
         const SceneryPrizes prizes = CStage::LayOutPrizes(c.size.width, c.size.height, c.dScale);
         EXPECT_EQ(nAfterBuilding, Random()) << c.size.width << " x " << c.size.height << " at " << c.dScale;
-        if (c.size.width >= 376 && c.size.height >= 228)
+        if (c.size.width >= 376 && c.size.height >= 228) {
             EXPECT_FALSE(prizes.wall.empty() || prizes.ceiling.empty());
+        }
     }
 }
 

@@ -451,6 +451,7 @@ void CStage::PaintScenery(bool bPracticeWall)
     const SceneryGeometry g = ComputeSceneryGeometry(W, H);
     const int x0 = g.origin.x, y0 = g.origin.y;
     auto qp = [](Point p) { return QPoint(p.x, p.y); };
+    const SceneryPrizes prizes = LayOutPrizes(W, H, S);
 
     // The side walls, the ceiling and the floor meet along their outlines and leave only the back
     // wall's place, which its picture fills: in a room of that shape nothing of the black shows.
@@ -465,9 +466,9 @@ void CStage::PaintScenery(bool bPracticeWall)
     PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S);
     PatternPolygon(m_scenery, kBitmapRightWall,
                    {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
-    PaintPrizeWall();
+    PaintPrizeWall(prizes.wall);
     PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S);
-    PaintCeilingPrizes(x0, y0);
+    PaintCeilingPrizes(prizes.ceiling, x0, y0);
     PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
 
@@ -492,11 +493,47 @@ void CStage::PaintScenery(bool bPracticeWall)
     BlitOpaque(m_scenery, Dev(x0), Dev(y0), wall, Rect{0, 0, wall.width(), wall.height()});
 }
 
-void CStage::PaintPrizeWall()
+SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
 {
-    const int W = m_nWidth;
-    const int H = m_nHeight;
-    const Point origin = GalleryOrigin(W, H);
+    SceneryPrizes prizes;
+    const double S = dScale > 0 ? dScale : 1;
+    const int W = std::max(nWidth, 0), H = std::max(nHeight, 0);
+    if (ToDevice(W, S) <= 0 || ToDevice(H, S) <= 0)
+        return prizes;  // no scenery, no draws
+    // The random numbers are drawn in this order; every step depends on the size of the picture
+    // drawn before it.
+    CSprite sprite(RandomPrizePicture(), 0, 0, 0);
+    auto column = [&](int x) {
+        for (int y = 0; y < H; y += PrizeStep()) {
+            const unsigned nBitmap = RandomPrizePicture();
+            sprite.SetBitmap(nBitmap);
+            prizes.wall.push_back(PrizePlace{nBitmap, x, y});
+        }
+    };
+    for (int x = W / 2; x + sprite.GetWidth() > 0; x -= PrizeStep())
+        column(x);
+    for (int x = W / 2; x <= W; x += PrizeStep())
+        column(x);
+
+    const int y0 = GalleryOrigin(W, H).y;
+    if (ToDevice(y0, S) <= 0)
+        return prizes;  // no ceiling above a back wall that starts at the top edge
+    sprite.SetBitmap(RandomPrizePicture());
+    // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
+    // over the one below.
+    for (int y = y0; y + sprite.GetHeight() > 0; y -= ((Random() & 6) | 1) + 15) {
+        for (int x = 0; x < W; x += PrizeStep()) {
+            const unsigned nBitmap = RandomPrizePicture();
+            sprite.SetBitmap(nBitmap);
+            prizes.ceiling.push_back(PrizePlace{nBitmap, x, y});
+        }
+    }
+    return prizes;
+}
+
+void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places)
+{
+    const Point origin = GalleryOrigin(m_nWidth, m_nHeight);
     const int nBackLeft = Dev(origin.x), nBackTop = Dev(origin.y);
     const RoomEdges edges{m_scenery.width(),
                           m_scenery.height(),
@@ -509,25 +546,14 @@ void CStage::PaintPrizeWall()
     // The pictures show only where the side walls stay visible.
     const std::vector<RowStretches> walls = VisibleWalls(edges);
     CPictureLayer layer(m_scenery, walls);
-    CSprite sprite(RandomPrizePicture(), 0, 0, 0);
-
-    auto column = [&](int x) {
-        for (int y = 0; y < H; y += PrizeStep()) {
-            sprite.SetBitmap(RandomPrizePicture());
-            sprite.SetPosition(x, y);
-            const QImage picture = DarkenPrizePicture(sprite.ScaledImage(m_dScale));
-            layer.Add(picture, Dev(x), Dev(y));
-        }
-    };
-
-    for (int x = W / 2; x + sprite.GetWidth() > 0; x -= PrizeStep())
-        column(x);
-    for (int x = W / 2; x <= W; x += PrizeStep())
-        column(x);
+    for (const PrizePlace& place : places) {
+        const CSprite sprite(place.nBitmap, 0, 0, 0);
+        layer.Add(DarkenPrizePicture(sprite.ScaledImage(m_dScale)), Dev(place.x), Dev(place.y));
+    }
     layer.Paint();
 }
 
-void CStage::PaintCeilingPrizes(int x0, int y0)
+void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0)
 {
     const int W = m_nWidth;
     QImage canvas = MakeCanvas(W, y0);
@@ -538,16 +564,9 @@ void CStage::PaintCeilingPrizes(int x0, int y0)
     const std::vector<RowStretches> ceiling =
         VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), canvas.height());
     CPictureLayer layer(canvas, ceiling);
-    CSprite sprite(RandomPrizePicture(), 0, 0, 0);
-    // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
-    // over the one below.
-    for (int y = y0; y + sprite.GetHeight() > 0; y -= ((Random() & 6) | 1) + 15) {
-        for (int x = 0; x < W; x += PrizeStep()) {
-            sprite.SetBitmap(RandomPrizePicture());
-            sprite.SetPosition(x, y);
-            const QImage picture = DarkenPrizePicture(sprite.ScaledImage(m_dScale));
-            layer.Add(picture, Dev(x), Dev(y));
-        }
+    for (const PrizePlace& place : places) {
+        const CSprite sprite(place.nBitmap, 0, 0, 0);
+        layer.Add(DarkenPrizePicture(sprite.ScaledImage(m_dScale)), Dev(place.x), Dev(place.y));
     }
     layer.Paint();
 

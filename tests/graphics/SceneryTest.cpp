@@ -248,6 +248,31 @@ TEST_F(SceneryTest, ThePrizeWallAndTheCeilingDrawFromTheGeneratorInTheirOrder)
         }
 }
 
+TEST_F(SceneryTest, LayingOutThePrizesAloneDrawsWhatBuildingTheStageDraws)
+{
+    // The start-up lays out a first scenery without painting it: the gallery built after it
+    // must find the generator exactly where a painted first stage would have left it.
+    struct Case {
+        Size size;
+        double dScale;
+    };
+    const Case cases[] = {{{640, 480}, 1},   {{1920, 1080}, 1}, {{376, 228}, 1}, {{2000, 60}, 1},
+                          {{0, 0}, 1},       {{1, 1}, 1},       {{1, 1}, 0.4},   {{640, 0}, 1},
+                          {{400, 300}, 2},   {{300, 200}, 1.5}, {{10, 300}, 2}};
+    for (const Case& c : cases) {
+        SeedRandom(5);
+        delete g_pStage;
+        g_pStage = new CStage(c.size.width, c.size.height, true, c.dScale);
+        const int nAfterBuilding = Random();
+        SeedRandom(5);
+        const SceneryPrizes prizes = CStage::LayOutPrizes(c.size.width, c.size.height, c.dScale);
+        EXPECT_EQ(nAfterBuilding, Random()) << c.size.width << " x " << c.size.height << " at " << c.dScale;
+        if (c.size.width >= 376 && c.size.height >= 228) {
+            EXPECT_FALSE(prizes.wall.empty() || prizes.ceiling.empty());
+        }
+    }
+}
+
 TEST_F(SceneryTest, TheSameSeedPaintsTheSameScenery)
 {
     SeedRandom(42);

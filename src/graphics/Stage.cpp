@@ -69,8 +69,7 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
     const int w = Dev(std::max(nWidth, 0));
     const int h = Dev(std::max(nHeight, 0));
     if (w > 0 && h > 0) {
-        m_scenery = TakePicture(Spare().scenery, w, h);
-        m_scenery.fill(Qt::black);
+        m_scenery = TakePicture(Spare().scenery, w, h);  // PaintScenery blacks out what it needs
     }
     // A frame left by the last stage is no use to a window; the tools make theirs again.
     Spare().frame = QImage();

@@ -175,10 +175,18 @@ void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n)
 
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
 {
+    BlitTransparentPart(dst, src, x, y, Rect{0, 0, src.width(), src.height()});
+}
+
+void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part)
+{
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
         return;
+    const Rect inSrc = IntersectRect(part, Rect{0, 0, src.width(), src.height()});
+    if (IsRectEmpty(inSrc))
+        return;
     Clip c;
-    if (!ClipTo(dst, x, y, Rect{0, 0, src.width(), src.height()}, c))
+    if (!ClipTo(dst, x + inSrc.left, y + inSrc.top, inSrc, c))
         return;
     const int w = c.dst.Width();
     const qsizetype nSrcStride = src.bytesPerLine();

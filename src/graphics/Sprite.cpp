@@ -92,6 +92,13 @@ void ComposeScaled(QImage& picture, PaintedContent& content, unsigned nBitmapId,
     }
 }
 
+// The drawing of a picture nothing was drawn into, shared by all such.
+const std::shared_ptr<const std::vector<SpritePaint>>& NoPaints()
+{
+    static const auto s_pNone = std::make_shared<const std::vector<SpritePaint>>();
+    return s_pNone;
+}
+
 }  // namespace
 
 void PaintedContent::Forget()
@@ -201,6 +208,8 @@ void CSprite::PaintSprite(const CSprite& sprite)
     p.at = Point{sprite.GetLeft(), sprite.GetTop()};
     if (sprite.m_bPaintedDirectly)
         p.painted = sprite.m_image;
+    else if (sprite.m_paints.empty())
+        p.pPaints = NoPaints();  // a plain picture, as every balloon painted into its board
     else
         p.pPaints = std::make_shared<const std::vector<SpritePaint>>(sprite.m_paints);
     m_paints.push_back(std::move(p));

@@ -1,6 +1,7 @@
 // Opaque and black-transparent copies between pictures, clipped to both, a row at a time.
 #include "graphics/Blit.h"
 
+#include "graphics/PictureSpans.h"
 
 #include <algorithm>
 #include <cstring>
@@ -213,6 +214,30 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
     const int w = c.dst.Width();
     const qsizetype nSrcStride = src.bytesPerLine();
     const qsizetype nDstStride = dst.bytesPerLine();
+    // A picture drawn before goes by its runs: the transparent parts are not even read, the
+    // opaque ones are copied whole.
+    if (const std::shared_ptr<const PictureSpans> pSpans = FindPictureSpans(src)) {
+        const uchar* pSrc = src.constBits();
+        uchar* pDst = dst.bits();
+        for (int row = 0; row < c.dst.Height(); ++row) {
+            const int sy = c.sy + row;
+            const auto* s = reinterpret_cast<const QRgb*>(pSrc + sy * nSrcStride);
+            auto* d = reinterpret_cast<QRgb*>(pDst + (c.dst.top + row) * nDstStride);
+            const std::uint32_t nEnd = pSpans->rowStart[static_cast<std::size_t>(sy) + 1];
+            for (std::uint32_t i = pSpans->rowStart[static_cast<std::size_t>(sy)]; i < nEnd; ++i) {
+                const PictureSpans::Span& span = pSpans->spans[i];
+                const int a = std::max(span.nFrom, c.sx), b = std::min(span.nTo, c.sx + w);
+                if (a >= b)
+                    continue;
+                QRgb* to = d + c.dst.left + (a - c.sx);
+                if (span.bBlend)
+                    BlendPremultipliedRow(to, s + a, b - a);
+                else
+                    std::memcpy(to, s + a, static_cast<std::size_t>(b - a) * sizeof(QRgb));
+            }
+        }
+        return;
+    }
     // Row pointers once: bits() detaches the destination (if shared) here, not in the loop.
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));

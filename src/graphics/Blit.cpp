@@ -214,9 +214,10 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
     const int w = c.dst.Width();
     const qsizetype nSrcStride = src.bytesPerLine();
     const qsizetype nDstStride = dst.bytesPerLine();
-    // A picture drawn before goes by its runs: the transparent parts are not even read, the
-    // opaque ones are copied whole.
-    if (const std::shared_ptr<const PictureSpans> pSpans = FindPictureSpans(src)) {
+    // A picture drawn whole before goes by its runs: the transparent parts are not even read,
+    // the opaque ones are copied whole. (Parts are drawn of pictures that change all the time.)
+    const bool bWhole = inSrc == Rect{0, 0, src.width(), src.height()};
+    if (const std::shared_ptr<const PictureSpans> pSpans = bWhole ? FindPictureSpans(src) : nullptr) {
         const uchar* pSrc = src.constBits();
         uchar* pDst = dst.bits();
         for (int row = 0; row < c.dst.Height(); ++row) {

@@ -26,6 +26,6 @@ struct PictureSpans {
 };
 
 // The runs of a picture seen before with the same content (QImage::cacheKey), or null: a picture
-// is measured the second time it is drawn, so that boards redrawn every tick, which are never
-// drawn twice alike, cost nothing. The cache is bounded and forgets everything when full.
+// is measured the second time it is drawn whole, so that boards redrawn every tick, which are
+// never drawn twice alike, cost nothing. The cache is bounded and forgets everything when full.
 std::shared_ptr<const PictureSpans> FindPictureSpans(const QImage& picture);

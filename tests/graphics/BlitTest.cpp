@@ -237,9 +237,11 @@ TEST(BlitRows, APictureDrawnAgainByItsRunsLandsAsTheFirstTime)
             first.setPixel(0, 0, qRgb(1, 2, 3));  // two pictures, not one shared
             again.setPixel(0, 0, qRgb(1, 2, 3));
             const QImage fresh = picture.copy();  // never drawn before
+            BlitTransparent(first, fresh, k.x, k.y);
             BlitTransparentPart(first, fresh, k.x, k.y, k.part);
+            BlitTransparent(again, fresh, k.x, k.y);  // by its runs from here on
             BlitTransparentPart(again, fresh, k.x, k.y, k.part);
-            BlitTransparentPart(again, fresh, 100, 100, k.part);  // off the picture: nothing
+            BlitTransparent(again, fresh, 100, 100);  // off the picture: nothing
             EXPECT_EQ(again, first);
         }
     }

@@ -148,8 +148,17 @@ void CStage::DrawOpaque(CSprite& sprite, QImage& target, Point origin)
 
 void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
 {
-    BlitTransparent(target, sprite.ScaledImage(m_dScale), Dev(sprite.GetLeft()) - origin.x,
-                    Dev(sprite.GetTop()) - origin.y);
+    // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
+    // clears it again for every listed sprite.
+    const QImage picture = sprite.ScaledImage(m_dScale);
+    const int x = Dev(sprite.GetLeft()) - origin.x, y = Dev(sprite.GetTop()) - origin.y;
+    // A board cleared and drawn into every tick is transparent but for what was drawn.
+    if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
+        for (const Rect& r : *pContent)
+            BlitTransparentPart(target, picture, x, y, r);
+    } else {
+        BlitTransparent(target, picture, x, y);
+    }
 }
 
 void CStage::Present(QPainter* pScreen)

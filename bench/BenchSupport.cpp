@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,11 +122,13 @@ int ChildStartup(int argc, char** argv)
     std::_Exit(0);  // the tear-down is not part of the figure
 }
 
-// A plain window painting one picture of the game window's client size.
+// The least window that paints what the game's first frame paints: a main window of the game's
+// size with a menu bar of two titles and a status bar showing a line of text, around one picture
+// of its client size.
 int ChildMinimalWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    class CWindow : public QWidget {
+    class CPicture : public QWidget {
     public:
         bool m_bPainted = false;
         QImage m_picture;
@@ -138,10 +143,16 @@ int ChildMinimalWindow(int argc, char** argv)
             QPainter(this).drawImage(0, 0, m_picture);
             m_bPainted = true;
         }
-    } window;
+    };
+    QMainWindow window;
+    auto* pPicture = new CPicture;
+    window.setCentralWidget(pPicture);
+    window.menuBar()->addMenu(QStringLiteral("&Options"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"));
+    window.statusBar()->showMessage(QStringLiteral("Practice"));
     window.resize(800, 600);
     window.show();
-    for (int i = 0; i < 1000 && !window.m_bPainted; ++i)
+    for (int i = 0; i < 1000 && !pPicture->m_bPainted; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 1);
     std::fflush(stdout);
     std::_Exit(0);

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The game's start-up up to its first frame, against a minimal Qt window doing the same paint;
-// each a fresh process.
+// The game's start-up up to its first frame, against a minimal Qt window doing the same paint (a
+// menu bar, a status bar and one picture of the same client size); each a fresh process.
 void BM_StartUpToFirstFrame(benchmark::State& state)
 {
     MeasureAgainstFloor(

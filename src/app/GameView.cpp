@@ -91,7 +91,11 @@ void CGameView::OnInitialUpdate()
 {
     emit documentTitleChanged(QStringLiteral("Zorbelo"));
     if (g_pStage == nullptr) {
-        CreateStage();
+        // The first gallery stands on a second stage: the scenery of a first one was only ever
+        // thrown away, but the booths and the second scenery follow on from the random numbers
+        // it drew. Draw them alone, painting nothing.
+        UpdateLayout();
+        CStage::LayOutPrizes(m_layout.logical.width, m_layout.logical.height, m_layout.dScale);
         SetUpGallery();
     } else {
         CAboutDlg about(window());

@@ -7,6 +7,7 @@
 #include "graphics/ScaledPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace {
@@ -56,9 +57,17 @@ QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shade
 {
     QImage out = picture.copy();
     const bool bAlpha = HasAlpha(out);
-    for (int y = 0; y < out.height(); ++y) {
+    const int w = out.width(), h = out.height();
+    // A bitmap has at most 256 colours: a small direct-mapped memo stands in front of the shade
+    // table. An empty slot holds 0, which no pixel looked up here is (black is transparent).
+    struct Memo {
+        QRgb from = 0;
+        QRgb to = 0;
+    };
+    std::array<Memo, 1024> memo{};
+    for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb c = line[x];
             if (bAlpha) {
                 line[x] = (c & 0xff000000u) | (Darker(c) & 0x00ffffffu);
@@ -66,8 +75,12 @@ QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shade
             }
             if (IsTransparentPixel(c))
                 continue;
-            const auto it = shades.find(c | 0xff000000u);
-            line[x] = it != shades.end() ? it->second : Darker(c);
+            Memo& m = memo[((c & 0x00ffffffu) * 0x9e3779b1u) >> 22];
+            if (m.from != c) {
+                const auto it = shades.find(c | 0xff000000u);
+                m = Memo{c, it != shades.end() ? it->second : Darker(c)};
+            }
+            line[x] = m.to;
         }
     }
     return out;

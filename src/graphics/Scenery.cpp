@@ -1,6 +1,7 @@
 // The gallery scenery: room, prize walls, ceiling prizes, curtains, trims and back wall.
 #include "graphics/Stage.h"
 
+#include "art/ArtSource.h"
 #include "graphics/Blit.h"
 #include "graphics/PrizeShade.h"
 #include "graphics/ScaledPicture.h"
@@ -16,7 +17,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -30,6 +34,25 @@ constexpr std::array<unsigned, 16> kSceneryPrizes{
     kBitmapPrizeBunnyWhite, kBitmapPrizeRobot, kBitmapPrizeBearPink, kBitmapPrizeBearPink,
     kBitmapPrizePenguin, kBitmapPrizeCat, kBitmapPrizeDollBlue, kBitmapPrizeDollBlue,
     kBitmapPrizeGiraffe, kBitmapPrizeBunnyBrown, kBitmapPrizeBearWhite, kBitmapPrizeBearWhite};
+
+// The patterns of the side walls, the ceiling and the floor.
+constexpr std::array<unsigned, 4> kRoomPatterns{kBitmapLeftWall, kBitmapRightWall, kBitmapCeiling,
+                                                kBitmapFloor};
+
+// True for a picture that has no pixel a polygon filled with it would blend (all opaque).
+bool IsOpaquePicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    if (!HasAlpha(picture))
+        return true;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (!std::all_of(line, line + picture.width(), [](QRgb c) { return qAlpha(c) == 255; }))
+            return false;
+    }
+    return true;
+}
 
 // Odd steps from 51 to 81 between neighbouring pictures.
 int PrizeStep()
@@ -54,8 +77,9 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
 }
 
 // Per row of a picture, up to two stretches [from, to) where a layer painted now can still show
-// at the end; the rest is painted over by opaque layers later, so nothing is blitted there. Each
-// stretch reaches a few pixels past its edge, beyond the reach of the 3-pixel outlines.
+// at the end; the rest is painted over by opaque layers later, so nothing is blitted there. All
+// in device pixels. Each stretch reaches a few pixels past its edge, beyond where the polygons'
+// rasterizing can leave a pixel of what lies under them.
 struct Stretch {
     int nFrom = 0;
     int nTo = 0;
@@ -63,32 +87,54 @@ struct Stretch {
 using RowStretches = std::array<Stretch, 2>;
 constexpr int kOutlineMargin = 4;
 
-// How far a side wall reaches in from the window's edge on row y, for a wall whose inner edge
-// runs from the top corner in to nDepth at y0, down to the floor's top, and back out to the
-// bottom corner.
-long long WallDepth(int y, int nDepth, int y0, int nFloorTop, int H)
+// Where the room's pieces meet, in device pixels: the side walls' inner edges run from the
+// scenery's corners to the back wall's corners (nLeft, nTop) and (nRight, nTop) down to
+// (nLeft, nFloorTop) and (nRight, nFloorTop). The back wall's picture covers from nLeft to
+// nBackRight and from nTop to nBackBottom, which rounding may leave short of the edges.
+struct RoomEdges {
+    int nWidth = 0;
+    int nHeight = 0;
+    int nLeft = 0;
+    int nRight = 0;
+    int nTop = 0;
+    int nFloorTop = 0;
+    int nBackRight = 0;
+    int nBackBottom = 0;
+};
+
+// How far a side wall reaches in from the scenery's edge at height y, for a wall whose inner
+// edge runs from the top corner in to nDepth at y0, down to the floor's top, and back out to
+// the bottom corner.
+long long WallDepth(long long y, long long nDepth, long long y0, long long nFloorTop, long long H)
 {
     if (y < y0)
-        return static_cast<long long>(nDepth) * y / y0;
+        return nDepth * y / y0;
     if (y < nFloorTop)
         return nDepth;
-    return static_cast<long long>(nDepth) * (H - y) / (H - nFloorTop);
+    return nDepth * (H - y) / (H - nFloorTop);
 }
 
 // The side walls: left of the ceiling's, back wall's and floor's left edges and right of their
-// right edges. A window too small for the room to have its shape gets whole rows.
-std::vector<RowStretches> VisibleWalls(int W, int H, Point origin)
+// right edges, each row as deep as the wall reaches anywhere between its top and its bottom. A
+// scenery too small for the room to have its shape gets whole rows, and so do the rows between
+// a back wall picture that ends short and the floor's outline.
+std::vector<RowStretches> VisibleWalls(const RoomEdges& e)
 {
-    const int x0 = origin.x, y0 = origin.y;
-    const int nFloorTop = y0 + kBackWallHeight;
-    const int nRightDepth = W - (x0 + kBackWallWidth);
+    const int W = e.nWidth, H = e.nHeight;
+    const int nRightDepth = W - std::min(e.nRight, e.nBackRight);
     std::vector<RowStretches> rows(static_cast<std::size_t>(std::max(H, 0)),
                                    RowStretches{Stretch{0, W}, Stretch{}});
-    if (x0 <= 0 || y0 <= 0 || nFloorTop >= H || nRightDepth <= 0)
+    if (e.nLeft <= 0 || e.nTop <= 0 || e.nFloorTop >= H || nRightDepth <= 0)
         return rows;
     for (int y = 0; y < H; ++y) {
-        const long long nLeft = WallDepth(y, x0, y0, nFloorTop, H) + kOutlineMargin;
-        const long long nRight = W - WallDepth(y, nRightDepth, y0, nFloorTop, H) - kOutlineMargin;
+        if (y >= e.nBackBottom && y + 1 < e.nFloorTop)
+            continue;
+        auto depth = [&](long long nDepth) {
+            return std::max(WallDepth(y, nDepth, e.nTop, e.nFloorTop, H),
+                            WallDepth(y + 1, nDepth, e.nTop, e.nFloorTop, H));
+        };
+        const long long nLeft = depth(e.nLeft) + kOutlineMargin;
+        const long long nRight = W - depth(nRightDepth) - kOutlineMargin;
         if (nLeft < nRight)
             rows[static_cast<std::size_t>(y)] = {Stretch{0, static_cast<int>(nLeft)},
                                                   Stretch{static_cast<int>(nRight), W}};
@@ -96,46 +142,261 @@ std::vector<RowStretches> VisibleWalls(int W, int H, Point origin)
     return rows;
 }
 
-// The ceiling canvas (W x y0): between the side walls' edges, which are blacked out afterwards.
-std::vector<RowStretches> VisibleCeiling(int W, int x0, int y0)
+// The ceiling canvas (W x nTop): between the corners that are blacked out afterwards, which run
+// from the canvas's top corners down to (nLeft, nTop) and (nRight, nTop).
+std::vector<RowStretches> VisibleCeiling(int W, int nLeft, int nRight, int nTop)
 {
-    std::vector<RowStretches> rows(static_cast<std::size_t>(std::max(y0, 0)),
+    std::vector<RowStretches> rows(static_cast<std::size_t>(std::max(nTop, 0)),
                                    RowStretches{Stretch{0, W}, Stretch{}});
-    if (x0 <= 0 || y0 <= 0)
+    if (nLeft <= 0 || nTop <= 0 || nRight >= W)
         return rows;
-    for (int y = 0; y < y0; ++y) {
-        const long long nIn = static_cast<long long>(x0) * y / y0 - kOutlineMargin;
-        if (nIn > 0 && nIn < W - nIn)
-            rows[static_cast<std::size_t>(y)] = {Stretch{static_cast<int>(nIn), static_cast<int>(W - nIn)},
+    for (int y = 0; y < nTop; ++y) {
+        const long long nFrom = static_cast<long long>(nLeft) * y / nTop - kOutlineMargin;
+        const long long nTo = W - static_cast<long long>(W - nRight) * y / nTop + kOutlineMargin;
+        if (nFrom > 0 && nFrom < nTo && nTo < W)
+            rows[static_cast<std::size_t>(y)] = {Stretch{static_cast<int>(nFrom), static_cast<int>(nTo)},
                                                   Stretch{}};
     }
     return rows;
 }
 
-// The transparent copy of a picture at (x, y), only within each row's stretches.
-void BlitTransparentWithin(QImage& dst, const QImage& src, int x, int y,
-                           const std::vector<RowStretches>& rows)
+// One row of the transparent copy: the premultiplied blend for a picture with alpha, else black
+// keyed out.
+void BlitRow(QRgb* d, const QRgb* s, int n, bool bAlpha)
 {
-    if (src.isNull() || dst.isNull() || src.format() != dst.format())
+    if (!bAlpha) {
+        BlitTransparentRow(d, s, n);
         return;
-    const int W = dst.width();
-    const int nTop = std::max(y, 0);
-    const int nBottom = std::min({y + src.height(), dst.height(), static_cast<int>(rows.size())});
-    const qsizetype nSrcStride = src.bytesPerLine();
-    const qsizetype nDstStride = dst.bytesPerLine();
-    const uchar* pSrc = src.constBits();
-    uchar* pDst = dst.bits();
-    for (int row = nTop; row < nBottom; ++row) {
-        auto* d = reinterpret_cast<QRgb*>(pDst + row * nDstStride);
-        const auto* s = reinterpret_cast<const QRgb*>(pSrc + (row - y) * nSrcStride);
-        for (const Stretch& stretch : rows[static_cast<std::size_t>(row)]) {
-            const int a = std::max({stretch.nFrom, x, 0});
-            const int b = std::min({stretch.nTo, x + src.width(), W});
-            if (a < b)
-                BlitTransparentRow(d + a, s + (a - x), b - a);
+    }
+    BlendPremultipliedRow(d, s, n);
+}
+
+// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
+bool s_bPaintWhole = false;
+
+// What a picture does to each of its rows: the span from its first to its last pixel that is not
+// transparent (the blit leaves the rest as it was), and its longest run of opaque pixels, which
+// hide whatever lay under them. Empty spans where a row has none.
+struct PictureRows {
+    std::vector<Stretch> reach;
+    std::vector<Stretch> opaque;
+};
+
+PictureRows MeasureRows(const QImage& picture)
+{
+    PictureRows rows;
+    const bool bAlpha = HasAlpha(picture);
+    const int w = picture.width();
+    rows.reach.resize(static_cast<std::size_t>(picture.height()));
+    rows.opaque.resize(static_cast<std::size_t>(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto shows = [&](QRgb c) { return bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
+        auto hides = [&](QRgb c) { return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
+        Stretch& reach = rows.reach[static_cast<std::size_t>(y)];
+        Stretch& opaque = rows.opaque[static_cast<std::size_t>(y)];
+        int nFirst = 0;
+        while (nFirst < w && !shows(line[nFirst]))
+            ++nFirst;
+        int nLast = w;
+        while (nLast > nFirst && !shows(line[nLast - 1]))
+            --nLast;
+        reach = Stretch{nFirst, nLast};
+        for (int i = nFirst; i < nLast;) {
+            if (!hides(line[i])) {
+                ++i;
+                continue;
+            }
+            const int nRun = i;
+            while (i < nLast && hides(line[i]))
+                ++i;
+            if (i - nRun > opaque.nTo - opaque.nFrom)
+                opaque = Stretch{nRun, i};
         }
     }
+    return rows;
 }
+
+// The rows of the scenery's pictures, measured once per picture (found again by the image's cache
+// key, which changes whenever the image does).
+std::shared_ptr<const PictureRows> RowsOf(const QImage& picture)
+{
+    static std::unordered_map<qint64, std::shared_ptr<const PictureRows>> s_rows;
+    constexpr std::size_t kMaxPictures = 64;
+    if (const auto it = s_rows.find(picture.cacheKey()); it != s_rows.end())
+        return it->second;
+    if (s_rows.size() >= kMaxPictures)
+        s_rows.clear();  // pictures rendered anew (another scale) leave old keys behind
+    auto rows = std::make_shared<const PictureRows>(MeasureRows(picture));
+    s_rows.emplace(picture.cacheKey(), rows);
+    return rows;
+}
+
+// Per row of a picture, the spans that what is painted now will not show in at the end, kept
+// sorted and apart, a few per row: past that many, a span is left out, and its pixels are
+// merely painted once more than needed.
+class CHiddenSpans {
+public:
+    CHiddenSpans(int nWidth, const std::vector<RowStretches>& visible)
+        : m_nWidth(nWidth), m_spans(visible.size() * kMaxSpans), m_counts(visible.size(), 0)
+    {
+        for (std::size_t row = 0; row < visible.size(); ++row) {
+            int nAt = 0;
+            for (const Stretch& s : visible[row]) {
+                if (s.nFrom >= s.nTo)
+                    continue;
+                Hide(static_cast<int>(row), nAt, s.nFrom);
+                nAt = std::max(nAt, s.nTo);
+            }
+            Hide(static_cast<int>(row), nAt, nWidth);
+        }
+    }
+
+    int Width() const { return m_nWidth; }
+
+    // Calls shown(from, to) for each part of [nFrom, nTo) on the row that is not hidden.
+    template <class Shown>
+    void ForEachShown(int row, int nFrom, int nTo, Shown&& shown) const
+    {
+        const Stretch* p = &m_spans[static_cast<std::size_t>(row) * kMaxSpans];
+        const Stretch* pEnd = p + m_counts[static_cast<std::size_t>(row)];
+        for (; p != pEnd && nFrom < nTo; ++p) {
+            if (p->nTo <= nFrom)
+                continue;
+            if (p->nFrom >= nTo)
+                break;
+            if (p->nFrom > nFrom)
+                shown(nFrom, p->nFrom);
+            nFrom = std::max(nFrom, p->nTo);
+        }
+        if (nFrom < nTo)
+            shown(nFrom, nTo);
+    }
+
+    // Adds [nFrom, nTo) to the row's hidden spans, merging those it meets or touches.
+    void Hide(int row, int nFrom, int nTo)
+    {
+        if (nFrom >= nTo)
+            return;
+        Stretch* p = &m_spans[static_cast<std::size_t>(row) * kMaxSpans];
+        unsigned char& n = m_counts[static_cast<std::size_t>(row)];
+        int i = 0;
+        while (i < n && p[i].nTo < nFrom)
+            ++i;
+        int j = i;
+        while (j < n && p[j].nFrom <= nTo) {
+            nFrom = std::min(nFrom, p[j].nFrom);
+            nTo = std::max(nTo, p[j].nTo);
+            ++j;
+        }
+        if (j == i) {
+            if (n == kMaxSpans)
+                return;
+            std::copy_backward(p + i, p + n, p + n + 1);
+            ++n;
+        } else if (j > i + 1) {
+            std::copy(p + j, p + n, p + i + 1);
+            n = static_cast<unsigned char>(n - (j - i - 1));
+        }
+        p[i] = Stretch{nFrom, nTo};
+    }
+
+private:
+    static constexpr int kMaxSpans = 16;
+    int m_nWidth;
+    std::vector<Stretch> m_spans;
+    std::vector<unsigned char> m_counts;
+};
+
+// The pictures of one layer of the scenery, transparent copies placed in their drawing order,
+// blitted only where neither a later picture's opaque pixels nor a later layer (outside the
+// visible stretches) paint over them: the result is the same to the pixel.
+class CPictureLayer {
+public:
+    CPictureLayer(QImage& target, const std::vector<RowStretches>& visible)
+        : m_target(target), m_visible(visible)
+    {
+    }
+
+    // The picture with its top-left corner at device pixel (x, y).
+    void Add(const QImage& picture, int x, int y)
+    {
+        if (picture.isNull() || picture.depth() != 32 || m_target.depth() != 32)
+            return;
+        if (s_bPaintWhole) {
+            BlitTransparent(m_target, picture, x, y);
+            return;
+        }
+        if (x >= m_target.width() || x + picture.width() <= 0 || y >= m_target.height()
+            || y + picture.height() <= 0)
+            return;
+        m_placed.push_back(Placed{picture, RowsOf(picture), x, y});
+    }
+
+    // Finds what of each picture shows, last picture first, then blits that in drawing order.
+    void Paint()
+    {
+        if (m_placed.empty())
+            return;
+        CHiddenSpans hidden(m_target.width(), m_visible);
+        const int nRows = std::min(m_target.height(), static_cast<int>(m_visible.size()));
+        std::vector<Part> parts;
+        for (std::size_t k = m_placed.size(); k-- > 0;) {
+            const Placed& p = m_placed[k];
+            const int nTop = std::max(p.y, 0);
+            const int nBottom = std::min(p.y + p.picture.height(), nRows);
+            for (int row = nTop; row < nBottom; ++row) {
+                const auto i = static_cast<std::size_t>(row - p.y);
+                const Stretch reach = p.pRows->reach[i];
+                hidden.ForEachShown(row, std::max(p.x + reach.nFrom, 0),
+                                    std::min(p.x + reach.nTo, hidden.Width()), [&](int a, int b) {
+                                        parts.push_back(Part{static_cast<unsigned>(k), row, a, b});
+                                    });
+                const Stretch opaque = p.pRows->opaque[i];
+                hidden.Hide(row, std::max(p.x + opaque.nFrom, 0),
+                            std::min(p.x + opaque.nTo, hidden.Width()));
+            }
+        }
+        const qsizetype nDstStride = m_target.bytesPerLine();
+        uchar* pDst = m_target.bits();
+        for (std::size_t n = parts.size(); n-- > 0;) {
+            const Part& part = parts[n];
+            const Placed& p = m_placed[part.nPicture];
+            auto* d = reinterpret_cast<QRgb*>(pDst + part.nRow * nDstStride) + p.x;
+            const auto* s = reinterpret_cast<const QRgb*>(p.picture.constScanLine(part.nRow - p.y));
+            const bool bAlpha = HasAlpha(p.picture);
+            // In picture coordinates: the opaque run is copied, it gives its own pixels whatever
+            // lay under them; the rest is blended.
+            const int a = part.nFrom - p.x, b = part.nTo - p.x;
+            const Stretch opaque = p.pRows->opaque[static_cast<std::size_t>(part.nRow - p.y)];
+            const int oa = std::clamp(opaque.nFrom, a, b), ob = std::clamp(opaque.nTo, oa, b);
+            if (a < oa)
+                BlitRow(d + a, s + a, oa - a, bAlpha);
+            if (oa < ob)
+                std::memcpy(d + oa, s + oa, static_cast<std::size_t>(ob - oa) * sizeof(QRgb));
+            if (ob < b)
+                BlitRow(d + ob, s + ob, b - ob, bAlpha);
+        }
+        m_placed.clear();
+    }
+
+private:
+    struct Placed {
+        QImage picture;
+        std::shared_ptr<const PictureRows> pRows;
+        int x;
+        int y;
+    };
+    struct Part {
+        unsigned nPicture;
+        int nRow;
+        int nFrom;
+        int nTo;
+    };
+    QImage& m_target;
+    const std::vector<RowStretches>& m_visible;
+    std::vector<Placed> m_placed;
+};
 
 }  // namespace
 
@@ -170,6 +431,11 @@ SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight)
     return g;
 }
 
+void CStage::PaintSceneryWhole(bool bWhole)
+{
+    s_bPaintWhole = bWhole;
+}
+
 unsigned CStage::RandomPrizePicture()
 {
     return kSceneryPrizes[static_cast<std::size_t>(Random() & 15)];
@@ -185,13 +451,24 @@ void CStage::PaintScenery(bool bPracticeWall)
     const SceneryGeometry g = ComputeSceneryGeometry(W, H);
     const int x0 = g.origin.x, y0 = g.origin.y;
     auto qp = [](Point p) { return QPoint(p.x, p.y); };
+    const SceneryPrizes prizes = LayOutPrizes(W, H, S);
+
+    // The side walls, the ceiling and the floor meet along their outlines and leave only the back
+    // wall's place, which its picture fills: in a room of that shape nothing of the black shows.
+    const QImage wall = ScaledPicture(bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame, S);
+    const bool bRoomShaped = x0 > 0 && y0 > 0 && y0 + kBackWallHeight < H && x0 + kBackWallWidth < W;
+    if (s_bPaintWhole || !bRoomShaped || wall.isNull()
+        || !std::all_of(kRoomPatterns.begin(), kRoomPatterns.end(), [S](unsigned nPattern) {
+               return IsOpaquePicture(ScaledPicture(nPattern, S));
+           }))
+        m_scenery.fill(Qt::black);
 
     PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S);
     PatternPolygon(m_scenery, kBitmapRightWall,
                    {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
-    PaintPrizeWall();
+    PaintPrizeWall(prizes.wall);
     PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S);
-    PaintCeilingPrizes(x0, y0);
+    PaintCeilingPrizes(prizes.ceiling, x0, y0);
     PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
 
@@ -213,63 +490,85 @@ void CStage::PaintScenery(bool bPracticeWall)
     PaintTopTrim();
     PaintBottomTrim();
 
-    const QImage wall = ScaledPicture(bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame, S);
     BlitOpaque(m_scenery, Dev(x0), Dev(y0), wall, Rect{0, 0, wall.width(), wall.height()});
 }
 
-void CStage::PaintPrizeWall()
+SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
 {
-    const int W = m_nWidth;
-    const int H = m_nHeight;
-    // At scale 1 the pictures go only where the side walls stay visible; at other scales whole.
-    const bool bClip = m_dScale == 1.0;
-    const std::vector<RowStretches> walls = bClip ? VisibleWalls(W, H, GalleryOrigin(W, H))
-                                                  : std::vector<RowStretches>{};
+    SceneryPrizes prizes;
+    const double S = dScale > 0 ? dScale : 1;
+    const int W = std::max(nWidth, 0), H = std::max(nHeight, 0);
+    if (ToDevice(W, S) <= 0 || ToDevice(H, S) <= 0)
+        return prizes;  // no scenery, no draws
+    // The random numbers are drawn in this order; every step depends on the size of the picture
+    // drawn before it.
     CSprite sprite(RandomPrizePicture(), 0, 0, 0);
-
     auto column = [&](int x) {
         for (int y = 0; y < H; y += PrizeStep()) {
-            sprite.SetBitmap(RandomPrizePicture());
-            sprite.SetPosition(x, y);
-            const QImage picture = DarkenPrizePicture(sprite.ScaledImage(m_dScale));
-            if (bClip)
-                BlitTransparentWithin(m_scenery, picture, x, y, walls);
-            else
-                BlitTransparent(m_scenery, picture, Dev(x), Dev(y));
+            const unsigned nBitmap = RandomPrizePicture();
+            sprite.SetBitmap(nBitmap);
+            prizes.wall.push_back(PrizePlace{nBitmap, x, y});
         }
     };
-
     for (int x = W / 2; x + sprite.GetWidth() > 0; x -= PrizeStep())
         column(x);
     for (int x = W / 2; x <= W; x += PrizeStep())
         column(x);
+
+    const int y0 = GalleryOrigin(W, H).y;
+    if (ToDevice(y0, S) <= 0)
+        return prizes;  // no ceiling above a back wall that starts at the top edge
+    sprite.SetBitmap(RandomPrizePicture());
+    // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
+    // over the one below.
+    for (int y = y0; y + sprite.GetHeight() > 0; y -= ((Random() & 6) | 1) + 15) {
+        for (int x = 0; x < W; x += PrizeStep()) {
+            const unsigned nBitmap = RandomPrizePicture();
+            sprite.SetBitmap(nBitmap);
+            prizes.ceiling.push_back(PrizePlace{nBitmap, x, y});
+        }
+    }
+    return prizes;
 }
 
-void CStage::PaintCeilingPrizes(int x0, int y0)
+void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places)
+{
+    const Point origin = GalleryOrigin(m_nWidth, m_nHeight);
+    const int nBackLeft = Dev(origin.x), nBackTop = Dev(origin.y);
+    const RoomEdges edges{m_scenery.width(),
+                          m_scenery.height(),
+                          nBackLeft,
+                          Dev(origin.x + kBackWallWidth),
+                          nBackTop,
+                          Dev(origin.y + kBackWallHeight),
+                          nBackLeft + ScaledArtSide(kBackWallWidth, m_dScale),
+                          nBackTop + ScaledArtSide(kBackWallHeight, m_dScale)};
+    // The pictures show only where the side walls stay visible.
+    const std::vector<RowStretches> walls = VisibleWalls(edges);
+    CPictureLayer layer(m_scenery, walls);
+    for (const PrizePlace& place : places) {
+        const CSprite sprite(place.nBitmap, 0, 0, 0);
+        layer.Add(DarkenPrizePicture(sprite.ScaledImage(m_dScale)), Dev(place.x), Dev(place.y));
+    }
+    layer.Paint();
+}
+
+void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0)
 {
     const int W = m_nWidth;
     QImage canvas = MakeCanvas(W, y0);
     if (canvas.isNull())
         return;  // no ceiling above a back wall that starts at the top edge
 
-    // At scale 1 the pictures go only between the side walls' edges, which are blacked out below.
-    const bool bClip = m_dScale == 1.0;
-    const std::vector<RowStretches> ceiling = bClip ? VisibleCeiling(W, x0, y0)
-                                                    : std::vector<RowStretches>{};
-    CSprite sprite(RandomPrizePicture(), 0, 0, 0);
-    // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
-    // over the one below.
-    for (int y = y0; y + sprite.GetHeight() > 0; y -= ((Random() & 6) | 1) + 15) {
-        for (int x = 0; x < W; x += PrizeStep()) {
-            sprite.SetBitmap(RandomPrizePicture());
-            sprite.SetPosition(x, y);
-            const QImage picture = DarkenPrizePicture(sprite.ScaledImage(m_dScale));
-            if (bClip)
-                BlitTransparentWithin(canvas, picture, x, y, ceiling);
-            else
-                BlitTransparent(canvas, picture, Dev(x), Dev(y));
-        }
+    // The pictures show only between the side walls' edges, which are blacked out below.
+    const std::vector<RowStretches> ceiling =
+        VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), canvas.height());
+    CPictureLayer layer(canvas, ceiling);
+    for (const PrizePlace& place : places) {
+        const CSprite sprite(place.nBitmap, 0, 0, 0);
+        layer.Add(DarkenPrizePicture(sprite.ScaledImage(m_dScale)), Dev(place.x), Dev(place.y));
     }
+    layer.Paint();
 
     // The corners belong to the side walls: black (transparent in a picture with alpha) there
     // lets the walls show through.

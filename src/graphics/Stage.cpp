@@ -71,8 +71,7 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
     if (w > 0 && h > 0) {
         // The frame's first content does not matter: the first paint restores all of it.
         m_frame = TakePicture(Spare().frame, w, h);
-        m_scenery = TakePicture(Spare().scenery, w, h);
-        m_scenery.fill(Qt::black);
+        m_scenery = TakePicture(Spare().scenery, w, h);  // PaintScenery blacks out what it needs
     }
     PaintScenery(bPracticeWall);
     m_pGun = std::make_unique<CGun>();

@@ -8,10 +8,24 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CGun;
 class CSprite;
 class QPainter;
+
+// One of the scenery's prize pictures and where it hangs, in logical pixels.
+struct PrizePlace {
+    unsigned nBitmap = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// The scenery's prize pictures in the order they are painted: the wall's, then the ceiling's.
+struct SceneryPrizes {
+    std::vector<PrizePlace> wall;
+    std::vector<PrizePlace> ceiling;
+};
 
 class CStage {
 public:
@@ -49,11 +63,18 @@ public:
 
     // Draws one of the scenery's prize pictures (12 of the 16; the four widest never).
     static unsigned RandomPrizePicture();
+    // Chooses the prize pictures of a stage of this size and scale and their places, drawing
+    // exactly the random numbers building that stage draws, in the same order; paints nothing.
+    static SceneryPrizes LayOutPrizes(int nWidth, int nHeight, double dScale = 1);
+    // Stages made from now on paint their scenery every layer whole, the straightforward way,
+    // when bWhole; else (as they do at first) they leave out what later layers paint over. The
+    // pixels are the same either way: a test compares the two.
+    static void PaintSceneryWhole(bool bWhole);
 
 private:
     void PaintScenery(bool bPracticeWall);
-    void PaintPrizeWall();
-    void PaintCeilingPrizes(int x0, int y0);
+    void PaintPrizeWall(const std::vector<PrizePlace>& places);
+    void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0);
     void PaintTopTrim();
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);

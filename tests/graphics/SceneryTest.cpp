@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -247,6 +248,31 @@ TEST_F(SceneryTest, ThePrizeWallAndTheCeilingDrawFromTheGeneratorInTheirOrder)
         }
 }
 
+TEST_F(SceneryTest, LayingOutThePrizesAloneDrawsWhatBuildingTheStageDraws)
+{
+    // The start-up lays out a first scenery without painting it: the gallery built after it
+    // must find the generator exactly where a painted first stage would have left it.
+    struct Case {
+        Size size;
+        double dScale;
+    };
+    const Case cases[] = {{{640, 480}, 1},   {{1920, 1080}, 1}, {{376, 228}, 1}, {{2000, 60}, 1},
+                          {{0, 0}, 1},       {{1, 1}, 1},       {{1, 1}, 0.4},   {{640, 0}, 1},
+                          {{400, 300}, 2},   {{300, 200}, 1.5}, {{10, 300}, 2}};
+    for (const Case& c : cases) {
+        SeedRandom(5);
+        delete g_pStage;
+        g_pStage = new CStage(c.size.width, c.size.height, true, c.dScale);
+        const int nAfterBuilding = Random();
+        SeedRandom(5);
+        const SceneryPrizes prizes = CStage::LayOutPrizes(c.size.width, c.size.height, c.dScale);
+        EXPECT_EQ(nAfterBuilding, Random()) << c.size.width << " x " << c.size.height << " at " << c.dScale;
+        if (c.size.width >= 376 && c.size.height >= 228) {
+            EXPECT_FALSE(prizes.wall.empty() || prizes.ceiling.empty());
+        }
+    }
+}
+
 TEST_F(SceneryTest, TheSameSeedPaintsTheSameScenery)
 {
     SeedRandom(42);
@@ -269,5 +295,66 @@ TEST_F(SceneryTest, TinyAndOddClientAreasPaintWithoutReadingOutsideAnyPicture)
         *g_pDirtyRect = Rect{-30, -30, s.width + 30, s.height + 30};
         g_pStage->Present(nullptr);
         EXPECT_EQ(g_pStage->GetFrame().width(), s.width > 0 && s.height > 0 ? s.width : 0);
+    }
+}
+
+namespace {
+
+// Where two pictures of the same size differ: how many pixels, and the first one.
+std::string Differences(const QImage& a, const QImage& b)
+{
+    long long n = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && n++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return std::to_string(n) + " pixels differ" + first;
+}
+
+// Stages made while it lives paint their scenery every layer whole.
+struct PaintedWhole {
+    PaintedWhole() { CStage::PaintSceneryWhole(true); }
+    ~PaintedWhole() { CStage::PaintSceneryWhole(false); }
+    PaintedWhole(const PaintedWhole&) = delete;
+    PaintedWhole& operator=(const PaintedWhole&) = delete;
+};
+
+}  // namespace
+
+TEST_F(SceneryTest, LeavingOutWhatLaterLayersCoverChangesNoPixelAtAnyScale)
+{
+    // The room's usual shape, a wide and a tall one (steep and flat edges), sizes too small for
+    // the room's shape, and scales that round every edge differently.
+    struct Case {
+        int w, h;
+        double dScale;
+    };
+    const Case cases[] = {
+        {640, 480, 1},    {801, 603, 1},    {2000, 600, 1},  {640, 1400, 1},  {376, 228, 1},
+        {300, 500, 1},    {853, 480, 2.25}, {641, 481, 1.5}, {1100, 500, 1.25}, {640, 900, 1.75},
+        {376, 228, 2.25}, {700, 480, 3},
+    };
+    unsigned nSeed = 5;
+    for (const Case& c : cases) {
+        nSeed += 6;
+        QImage whole;
+        {
+            const PaintedWhole paintedWhole;
+            SeedRandom(nSeed);
+            const CStage stage(c.w, c.h, nSeed % 2 == 0, c.dScale);
+            whole = stage.GetScenery().copy();
+        }
+        {
+            // The next stage paints into the last one's scenery: a colour the scenery never has
+            // there shows any pixel left unpainted.
+            const CStage last(c.w, c.h, true, c.dScale);
+            const_cast<QImage&>(last.GetScenery()).fill(qRgb(255, 0, 255));
+        }
+        SeedRandom(nSeed);
+        const CStage stage(c.w, c.h, nSeed % 2 == 0, c.dScale);
+        ASSERT_EQ(stage.GetScenery().size(), whole.size());
+        EXPECT_TRUE(stage.GetScenery() == whole)
+            << c.w << " x " << c.h << " at " << c.dScale << ": " << Differences(stage.GetScenery(), whole);
     }
 }

@@ -1,6 +1,7 @@
 // Opaque and black-transparent copies between pictures, clipped to both, a row at a time.
 #include "graphics/Blit.h"
 
+#include "graphics/PictureSpans.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,6 +73,12 @@ void OverRowScalar(QRgb* d, const QRgb* s, int i, int n)
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// All bits set in the first n of eight 32-bit lanes (0 < n < 8).
+__attribute__((target("avx2"))) inline __m256i TailLanes(int n)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 // Eight pixels at a time, on processors that have AVX2 (chosen once, at the first blit). Runs of
 // eight keyed pixels leave the destination untouched, runs of eight opaque ones are stored whole.
 __attribute__((target("avx2"))) void BlendRowAvx2(QRgb* d, const QRgb* s, int n)
@@ -92,42 +99,58 @@ __attribute__((target("avx2"))) void BlendRowAvx2(QRgb* d, const QRgb* s, int n)
         const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(vs, vd, keyed));
     }
-    BlendRowScalar(d, s, i, n);
+    if (i < n) {
+        // The last one to seven pixels: only the lanes of the row are read and written.
+        const __m256i lanes = TailLanes(n - i);
+        const __m256i vs = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+        const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(vs, colour), zero);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), _mm256_andnot_si256(keyed, lanes), vs);
+    }
 }
 
-// The premultiplied blend, eight pixels at a time, each channel exactly as Over computes it (a 16-bit
-// y divided by 255 is (y * 0x8081) >> 23 for every y < 65536); fully transparent runs are skipped and fully
+// Eight premultiplied pixels over eight others, each channel exactly as Over computes it (a 16-bit
+// y divided by 255 is (y * 0x8081) >> 23 for every y < 65536).
+__attribute__((target("avx2"))) inline __m256i Over8(__m256i vs, __m256i vd)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i round = _mm256_set1_epi16(127);
+    const __m256i magic = _mm256_set1_epi16(static_cast<short>(0x8081));
+    const __m256i k32 = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(vs, 24));
+    const __m256i k = _mm256_or_si256(k32, _mm256_slli_epi32(k32, 16));  // in both halves of a pixel
+    const __m256i kLo = _mm256_unpacklo_epi32(k, k);
+    const __m256i kHi = _mm256_unpackhi_epi32(k, k);
+    const __m256i yLo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(vd, zero), kLo), round);
+    const __m256i yHi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(vd, zero), kHi), round);
+    const __m256i qLo = _mm256_srli_epi16(_mm256_mulhi_epu16(yLo, magic), 7);
+    const __m256i qHi = _mm256_srli_epi16(_mm256_mulhi_epu16(yHi, magic), 7);
+    return _mm256_add_epi8(vs, _mm256_packus_epi16(qLo, qHi));
+}
+
+// The premultiplied blend, eight pixels at a time; fully transparent runs are skipped and fully
 // opaque ones stored whole, which is what the arithmetic gives for them anyway.
 __attribute__((target("avx2"))) void OverRowAvx2(QRgb* d, const QRgb* s, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    const __m256i round = _mm256_set1_epi16(127);
-    const __m256i magic = _mm256_set1_epi16(static_cast<short>(0x8081));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         const __m256i a = _mm256_and_si256(vs, alpha);
-        const int nClear = _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero));
-        if (nClear == -1)
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1)
             continue;
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), vs);
             continue;
         }
         const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i k32 = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(vs, 24));
-        const __m256i k = _mm256_or_si256(k32, _mm256_slli_epi32(k32, 16));
-        const __m256i kLo = _mm256_unpacklo_epi32(k, k);
-        const __m256i kHi = _mm256_unpackhi_epi32(k, k);
-        const __m256i yLo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(vd, zero), kLo), round);
-        const __m256i yHi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(vd, zero), kHi), round);
-        const __m256i qLo = _mm256_srli_epi16(_mm256_mulhi_epu16(yLo, magic), 7);
-        const __m256i qHi = _mm256_srli_epi16(_mm256_mulhi_epu16(yHi, magic), 7);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                            _mm256_add_epi8(vs, _mm256_packus_epi16(qLo, qHi)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Over8(vs, vd));
     }
-    OverRowScalar(d, s, i, n);
+    if (i < n) {
+        const __m256i lanes = TailLanes(n - i);
+        const __m256i vs = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+        const __m256i vd = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), lanes);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), lanes, Over8(vs, vd));
+    }
 }
 
 bool HasAvx2()
@@ -175,14 +198,47 @@ void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n)
 
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
 {
+    BlitTransparentPart(dst, src, x, y, Rect{0, 0, src.width(), src.height()});
+}
+
+void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part)
+{
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
         return;
+    const Rect inSrc = IntersectRect(part, Rect{0, 0, src.width(), src.height()});
+    if (IsRectEmpty(inSrc))
+        return;
     Clip c;
-    if (!ClipTo(dst, x, y, Rect{0, 0, src.width(), src.height()}, c))
+    if (!ClipTo(dst, x + inSrc.left, y + inSrc.top, inSrc, c))
         return;
     const int w = c.dst.Width();
     const qsizetype nSrcStride = src.bytesPerLine();
     const qsizetype nDstStride = dst.bytesPerLine();
+    // A picture drawn whole before goes by its runs: the transparent parts are not even read,
+    // the opaque ones are copied whole. (Parts are drawn of pictures that change all the time.)
+    const bool bWhole = inSrc == Rect{0, 0, src.width(), src.height()};
+    if (const std::shared_ptr<const PictureSpans> pSpans = bWhole ? FindPictureSpans(src) : nullptr) {
+        const uchar* pSrc = src.constBits();
+        uchar* pDst = dst.bits();
+        for (int row = 0; row < c.dst.Height(); ++row) {
+            const int sy = c.sy + row;
+            const auto* s = reinterpret_cast<const QRgb*>(pSrc + sy * nSrcStride);
+            auto* d = reinterpret_cast<QRgb*>(pDst + (c.dst.top + row) * nDstStride);
+            const std::uint32_t nEnd = pSpans->rowStart[static_cast<std::size_t>(sy) + 1];
+            for (std::uint32_t i = pSpans->rowStart[static_cast<std::size_t>(sy)]; i < nEnd; ++i) {
+                const PictureSpans::Span& span = pSpans->spans[i];
+                const int a = std::max(span.nFrom, c.sx), b = std::min(span.nTo, c.sx + w);
+                if (a >= b)
+                    continue;
+                QRgb* to = d + c.dst.left + (a - c.sx);
+                if (span.bBlend)
+                    BlendPremultipliedRow(to, s + a, b - a);
+                else
+                    std::memcpy(to, s + a, static_cast<std::size_t>(b - a) * sizeof(QRgb));
+            }
+        }
+        return;
+    }
     // Row pointers once: bits() detaches the destination (if shared) here, not in the loop.
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));

@@ -15,6 +15,9 @@ inline bool IsTransparentPixel(QRgb p)
 // pixels leave the destination as it was. Only the part inside the destination is drawn.
 // A premultiplied source (a picture at a scale other than 1) is blended by its alpha instead.
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y);
+// The same for the part of the source inside the rectangle part (source coordinates), which lands
+// where it would in the whole copy: at (x + part.left, y + part.top).
+void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part);
 // One row of the transparent copy: d[i] = s[i] wherever s[i] is not pure black, for i < n.
 void BlitTransparentRow(QRgb* d, const QRgb* s, int n);
 // One row of the premultiplied blend: d[i] = s[i] over d[i], each channel

@@ -7,6 +7,7 @@ target_sources(zorbelo_graphics PRIVATE
   graphics/Globals.cpp
   graphics/Gun.cpp
   graphics/Palette.cpp
+  graphics/PictureSpans.cpp
   graphics/PrizeShade.cpp
   graphics/ScaledPicture.cpp
   graphics/Scenery.cpp

@@ -28,43 +28,117 @@ QImage EnlargeAsIs(const QImage& image, double dScale)
                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-// The picture of an id with its remembered drawing, all at scale S.
-QImage ComposeScaled(unsigned nBitmapId, const std::vector<SpritePaint>& paints, double dScale)
+// The picture of an id with its remembered drawing, all at scale S, into picture. A drawing that
+// starts with a transparent fill of the whole picture reuses the last composition's memory and
+// clears only what that one drew; content learns what this one draws.
+void ComposeScaled(QImage& picture, PaintedContent& content, unsigned nBitmapId,
+                   const std::vector<SpritePaint>& paints, double dScale)
 {
     const QImage base = ScaledPicture(nBitmapId, dScale);
-    if (paints.empty() || base.isNull())
-        return base;
+    if (paints.empty() || base.isNull()) {
+        picture = base;
+        content.Forget();
+        return;
+    }
     auto device = [dScale](const Rect& r) {
         return Rect{ToDevice(r.left, dScale), ToDevice(r.top, dScale), ToDevice(r.right, dScale),
                     ToDevice(r.bottom, dScale)};
     };
+    const Rect whole{0, 0, base.width(), base.height()};
     // A fill of the whole picture first (boards redrawn every tick) needs no copy of the source.
     const SpritePaint& first = paints.front();
     const bool bCovered = first.kind == SpritePaint::Kind::Fill
-        && IntersectRect(device(first.rect), Rect{0, 0, base.width(), base.height()})
-               == Rect{0, 0, base.width(), base.height()};
-    QImage picture = bCovered ? QImage(base.size(), QImage::Format_ARGB32_Premultiplied)
-                              : base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (const SpritePaint& p : paints) {
+        && IntersectRect(device(first.rect), whole) == whole;
+    const bool bCleared = bCovered && IsTransparentPixel(first.colour);
+    auto paint = paints.begin();
+    if (bCleared && content.IsClearedTo(0) && picture.size() == base.size()
+        && picture.format() == QImage::Format_ARGB32_Premultiplied && picture.isDetached()) {
+        for (const Rect& r : *content.Get())
+            FillRect(picture, r, 0);
+        ++paint;  // the picture is clear already
+    } else {
+        picture = bCovered ? QImage(base.size(), QImage::Format_ARGB32_Premultiplied)
+                           : base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    content.Forget();
+    if (bCleared)
+        content.SetCleared(0);
+    for (; paint != paints.end(); ++paint) {
+        const SpritePaint& p = *paint;
         switch (p.kind) {
         case SpritePaint::Kind::Fill:
             FillRect(picture, device(p.rect), p.colour);
+            if (!IsTransparentPixel(p.colour))
+                content.Add(device(p.rect), picture.width(), picture.height());
             break;
         case SpritePaint::Kind::Sprite: {
-            const QImage src = !p.painted.isNull() ? EnlargeAsIs(p.painted, dScale)
-                                                   : ComposeScaled(p.nBitmapId, *p.pPaints, dScale);
-            BlitTransparent(picture, src, ToDevice(p.at.x, dScale), ToDevice(p.at.y, dScale));
+            QImage src;
+            if (!p.painted.isNull()) {
+                src = EnlargeAsIs(p.painted, dScale);
+            } else {
+                PaintedContent unused;
+                ComposeScaled(src, unused, p.nBitmapId, *p.pPaints, dScale);
+            }
+            const int x = ToDevice(p.at.x, dScale), y = ToDevice(p.at.y, dScale);
+            BlitTransparent(picture, src, x, y);
+            content.Add(Rect{x, y, x + src.width(), y + src.height()}, picture.width(), picture.height());
             break;
         }
         case SpritePaint::Kind::Text:
             DrawBoardText(picture, p.rect, p.strText, p.colour, p.layout, dScale);
+            content.Forget();
             break;
         }
     }
-    return picture;
+}
+
+// The drawing of a picture nothing was drawn into, shared by all such.
+const std::shared_ptr<const std::vector<SpritePaint>>& NoPaints()
+{
+    static const auto s_pNone = std::make_shared<const std::vector<SpritePaint>>();
+    return s_pNone;
 }
 
 }  // namespace
+
+void PaintedContent::Forget()
+{
+    m_bKnown = false;
+    m_rects.clear();
+}
+
+void PaintedContent::SetCleared(QRgb c)
+{
+    m_bKnown = true;
+    m_clear = c;
+    m_rects.clear();
+}
+
+void PaintedContent::Add(const Rect& rect, int w, int h)
+{
+    if (!m_bKnown)
+        return;
+    Rect r = IntersectRect(rect, Rect{0, 0, w, h});
+    if (IsRectEmpty(r))
+        return;
+    // Kept disjoint: a pixel blended twice would come out darker.
+    for (auto it = m_rects.begin(); it != m_rects.end();) {
+        if (RectsMeet(*it, r)) {
+            r = UnionRect(r, *it);
+            m_rects.erase(it);
+            it = m_rects.begin();
+        } else {
+            ++it;
+        }
+    }
+    m_rects.push_back(r);
+    if (m_rects.size() > kMaxRects) {
+        Rect all = m_rects.front();
+        for (const Rect& q : m_rects)
+            all = UnionRect(all, q);
+        m_rects.assign(1, all);
+    }
+}
 
 CSprite::CSprite(unsigned nBitmapId, unsigned nFlags, int x, int y) : m_nFlags(nFlags)
 {
@@ -82,11 +156,13 @@ void CSprite::SetBitmap(unsigned nBitmapId)
     m_nFlags |= SPRITE_REDRAW;
     m_paints.clear();
     m_bPaintedDirectly = false;
+    m_content.Forget();
     ++m_nGeneration;
 }
 
 QImage& CSprite::Image()
 {
+    m_content.Forget();
     m_bPaintedDirectly = true;
     ++m_nGeneration;
     return m_image;
@@ -94,8 +170,23 @@ QImage& CSprite::Image()
 
 void CSprite::PaintFill(const Rect& rect, QRgb colour)
 {
-    FillRect(m_image, rect, colour);
-    if (rect.left <= 0 && rect.top <= 0 && rect.right >= m_image.width() && rect.bottom >= m_image.height())
+    const bool bWhole = rect.left <= 0 && rect.top <= 0 && rect.right >= m_image.width()
+        && rect.bottom >= m_image.height();
+    if (bWhole && IsTransparentPixel(colour)) {
+        // Cleared again: only what was drawn since the last clear needs it.
+        if (m_content.IsClearedTo(colour)) {
+            for (const Rect& r : *m_content.Get())
+                FillRect(m_image, r, colour);
+        } else {
+            FillRect(m_image, rect, colour);
+        }
+        m_content.SetCleared(colour);
+    } else {
+        FillRect(m_image, rect, colour);
+        if (!IsTransparentPixel(colour))
+            m_content.Add(rect, m_image.width(), m_image.height());
+    }
+    if (bWhole)
         m_paints.clear();
     SpritePaint p;
     p.kind = SpritePaint::Kind::Fill;
@@ -108,12 +199,17 @@ void CSprite::PaintFill(const Rect& rect, QRgb colour)
 void CSprite::PaintSprite(const CSprite& sprite)
 {
     BlitTransparent(m_image, sprite.Image(), sprite.GetLeft(), sprite.GetTop());
+    m_content.Add(Rect{sprite.GetLeft(), sprite.GetTop(), sprite.GetLeft() + sprite.Image().width(),
+                       sprite.GetTop() + sprite.Image().height()},
+                  m_image.width(), m_image.height());
     SpritePaint p;
     p.kind = SpritePaint::Kind::Sprite;
     p.nBitmapId = sprite.m_nBitmapId;
     p.at = Point{sprite.GetLeft(), sprite.GetTop()};
     if (sprite.m_bPaintedDirectly)
         p.painted = sprite.m_image;
+    else if (sprite.m_paints.empty())
+        p.pPaints = NoPaints();  // a plain picture, as every balloon painted into its board
     else
         p.pPaints = std::make_shared<const std::vector<SpritePaint>>(sprite.m_paints);
     m_paints.push_back(std::move(p));
@@ -123,6 +219,7 @@ void CSprite::PaintSprite(const CSprite& sprite)
 void CSprite::PaintText(const Rect& rect, const std::string& strText, QRgb colour, BoardTextLayout layout)
 {
     DrawBoardText(m_image, rect, strText, colour, layout);
+    m_content.Forget();  // lettering may reach past its rectangle
     SpritePaint p;
     p.kind = SpritePaint::Kind::Text;
     p.rect = rect;
@@ -140,12 +237,28 @@ QImage CSprite::ScaledImage(double dScale) const
     if (m_paints.empty() && !m_bPaintedDirectly)
         return ScaledPicture(m_nBitmapId, dScale);
     if (m_scaled.isNull() || m_dScaledAt != dScale || m_nScaledGeneration != m_nGeneration) {
-        m_scaled = m_bPaintedDirectly ? EnlargeAsIs(m_image, dScale)
-                                      : ComposeScaled(m_nBitmapId, m_paints, dScale);
+        if (m_dScaledAt != dScale)
+            m_scaledContent.Forget();  // the memory of another scale is no use
+        if (m_bPaintedDirectly) {
+            m_scaled = EnlargeAsIs(m_image, dScale);
+            m_scaledContent.Forget();
+        } else {
+            ComposeScaled(m_scaled, m_scaledContent, m_nBitmapId, m_paints, dScale);
+        }
         m_dScaledAt = dScale;
         m_nScaledGeneration = m_nGeneration;
     }
     return m_scaled;
+}
+
+const std::vector<Rect>* CSprite::ContentRects(double dScale) const
+{
+    if (dScale == 1.0)
+        return m_content.Get();
+    if ((m_paints.empty() && !m_bPaintedDirectly) || m_dScaledAt != dScale
+        || m_nScaledGeneration != m_nGeneration)
+        return nullptr;
+    return m_scaledContent.Get();
 }
 
 void CSprite::SetPosition(int x, int y)

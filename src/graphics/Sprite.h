@@ -22,6 +22,28 @@ constexpr unsigned kGallerySpriteFlags = SPRITE_TRANSPARENT | SPRITE_GALLERY;
 
 struct SpritePaint;
 
+// What of a picture its drawing has touched since it was last cleared to transparent black: a few
+// disjoint rectangles, so that clearing it again, or drawing it, can leave the rest alone.
+class PaintedContent {
+public:
+    // Nothing known: the whole picture may hold anything.
+    void Forget();
+    // All of the picture is the transparent colour c.
+    void SetCleared(QRgb c);
+    // True when all of the picture outside the rectangles is c.
+    bool IsClearedTo(QRgb c) const { return m_bKnown && m_clear == c; }
+    // Something was drawn inside rect (clipped to the picture, w x h).
+    void Add(const Rect& rect, int w, int h);
+    // The rectangles, or null when nothing is known.
+    const std::vector<Rect>* Get() const { return m_bKnown ? &m_rects : nullptr; }
+
+private:
+    static constexpr std::size_t kMaxRects = 16;
+    bool m_bKnown = false;
+    QRgb m_clear = 0;
+    std::vector<Rect> m_rects;
+};
+
 class CSprite {
 public:
     CSprite(unsigned nBitmapId, unsigned nFlags, int x, int y);
@@ -74,6 +96,10 @@ public:
     // The picture at scale S: the picture itself at 1; at any other scale the source rendered at
     // S with the remembered drawing repeated at S (kept until the picture changes).
     QImage ScaledImage(double dScale) const;
+    // Where the picture at scale S (as ScaledImage last gave it) can differ from transparent
+    // black: disjoint rectangles in its own pixels, known after the drawing began with a black
+    // fill of the whole picture (boards redrawn every tick). Null when not known: the whole picture.
+    const std::vector<Rect>* ContentRects(double dScale) const;
 
     // Free for the sprite's owner: counters, states, direction flags.
     int m_nState = 0;
@@ -90,7 +116,10 @@ private:
     std::vector<SpritePaint> m_paints;
     bool m_bPaintedDirectly = false;
     unsigned m_nGeneration = 0;  // grows with every change of the picture
+    // The picture is transparent black outside these rectangles, when m_bContentKnown.
+    PaintedContent m_content;
     mutable QImage m_scaled;
+    mutable PaintedContent m_scaledContent;
     mutable double m_dScaledAt = 0;
     mutable unsigned m_nScaledGeneration = 0;
 };

@@ -146,7 +146,15 @@ void CStage::DrawTransparent(CSprite& sprite)
 {
     // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
     // clears it again for every listed sprite.
-    BlitTransparent(m_frame, sprite.ScaledImage(m_dScale), Dev(sprite.GetLeft()), Dev(sprite.GetTop()));
+    const QImage picture = sprite.ScaledImage(m_dScale);
+    const int x = Dev(sprite.GetLeft()), y = Dev(sprite.GetTop());
+    // A board cleared and drawn into every tick is transparent but for what was drawn.
+    if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
+        for (const Rect& r : *pContent)
+            BlitTransparentPart(m_frame, picture, x, y, r);
+    } else {
+        BlitTransparent(m_frame, picture, x, y);
+    }
 }
 
 void CStage::Present(QPainter* pScreen)

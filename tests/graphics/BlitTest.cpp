@@ -204,3 +204,45 @@ TEST(BlitRows, ThePremultipliedBlendIsExactForEveryAlphaAndChannel)
         nWrong += got[i] != OverReference(src[i], dst[i]) ? 1 : 0;
     EXPECT_EQ(nWrong, 0);
 }
+
+// A picture drawn a second time goes by the runs found for it: placed inside, across every edge
+// and in part, keyed or with alpha, it must land exactly as it did the first time.
+TEST(BlitRows, APictureDrawnAgainByItsRunsLandsAsTheFirstTime)
+{
+    std::mt19937 rng(3);
+    for (bool bAlpha : {false, true}) {
+        QImage picture(37, 23, bAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                // Holes, opaque runs and (with alpha) soft edges, in rows of different shapes.
+                const int r = static_cast<int>(rng() % 10);
+                const bool bHole = (x + y) % 11 < 3 || r == 0;
+                if (!bAlpha)
+                    picture.setPixel(x, y, bHole ? 0xff000000u : (rng() | 0xff000100u));
+                else
+                    picture.setPixel(x, y, Premultiplied(rng, bHole ? 0 : r < 4 ? rng() % 256 : 255));
+            }
+        }
+        struct Case {
+            int x, y;
+            Rect part;
+        };
+        const Case cases[] = {
+            {5, 4, Rect{0, 0, 37, 23}}, {-9, -5, Rect{0, 0, 37, 23}}, {40, 30, Rect{0, 0, 37, 23}},
+            {3, 2, Rect{6, 3, 20, 19}}, {-2, 28, Rect{-5, -5, 50, 50}},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "alpha " << bAlpha << " at " << k.x << "," << k.y);
+            QImage first = Solid(60, 40, qRgb(10, 200, 30)), again = first;
+            first.setPixel(0, 0, qRgb(1, 2, 3));  // two pictures, not one shared
+            again.setPixel(0, 0, qRgb(1, 2, 3));
+            const QImage fresh = picture.copy();  // never drawn before
+            BlitTransparent(first, fresh, k.x, k.y);
+            BlitTransparentPart(first, fresh, k.x, k.y, k.part);
+            BlitTransparent(again, fresh, k.x, k.y);  // by its runs from here on
+            BlitTransparentPart(again, fresh, k.x, k.y, k.part);
+            BlitTransparent(again, fresh, 100, 100);  // off the picture: nothing
+            EXPECT_EQ(again, first);
+        }
+    }
+}

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -297,4 +298,50 @@ TEST(PaintedSpriteTest, DrawingIntoASpriteIsRepeatedAtTheScaleNotEnlarged)
     const QImage cleared = board.ScaledImage(2);
     EXPECT_EQ(qAlpha(cleared.pixel(230, 130)), 0);
     EXPECT_EQ(qAlpha(cleared.pixel(60, 40)), 0);
+}
+
+// A board cleared and drawn into tick after tick (the balloons' board) keeps only what it drew
+// since the last clear: at every scale its picture equals the same drawing made afresh, and
+// outside the rectangles it reports as drawn it is transparent, so drawing only those is drawing
+// the whole picture.
+TEST(PaintedSpriteTest, ABoardRedrawnEveryTickEqualsItsDrawingMadeAfresh)
+{
+    GraphicsWorld world;
+    std::mt19937 rng(11);
+    for (double dScale : {1.0, 2.25}) {
+        SCOPED_TRACE(dScale);
+        CSprite board(kBitmapBalloonBoard, 0, 0, 0);
+        const Rect whole{0, 0, board.GetWidth(), board.GetHeight()};
+        CSprite balloon(kBitmapBalloonRed, 0, 0, 0);
+        for (int tick = 0; tick < 40; ++tick) {
+            CSprite fresh(kBitmapBalloonBoard, 0, 0, 0);
+            for (CSprite* p : {&board, &fresh})
+                p->PaintFill(whole, qRgb(0, 0, 0));
+            // Some ticks draw nothing, some overlap, some reach past the board's edges.
+            const int nBalloons = static_cast<int>(rng() % 6);
+            for (int i = 0; i < nBalloons; ++i) {
+                balloon.SetBitmap(i % 2 == 0 ? kBitmapBalloonRed : kBitmapBalloonBluePopped);
+                balloon.SetPosition(static_cast<int>(rng() % 110) - 10, static_cast<int>(rng() % 230) - 20);
+                for (CSprite* p : {&board, &fresh})
+                    p->PaintSprite(balloon);
+            }
+            const QImage got = board.ScaledImage(dScale);
+            ASSERT_EQ(got, fresh.ScaledImage(dScale)) << "tick " << tick;
+            const std::vector<Rect>* pContent = board.ContentRects(dScale);
+            ASSERT_NE(pContent, nullptr);
+            QImage outside = got.copy();
+            for (std::size_t i = 0; i < pContent->size(); ++i) {
+                FillRect(outside, (*pContent)[i], 0);
+                for (std::size_t j = i + 1; j < pContent->size(); ++j)
+                    EXPECT_FALSE(RectsMeet((*pContent)[i], (*pContent)[j]));
+            }
+            for (int y = 0; y < outside.height(); ++y)
+                for (int x = 0; x < outside.width(); ++x)
+                    ASSERT_TRUE(IsTransparentPixel(outside.pixel(x, y))) << x << "," << y;
+        }
+        // Text may reach anywhere: after it nothing is known any more.
+        board.PaintText(Rect{0, 0, 100, 20}, "Pop", qRgb(255, 255, 0), BoardTextLayout::SingleLine);
+        board.ScaledImage(dScale);
+        EXPECT_EQ(board.ContentRects(dScale), nullptr);
+    }
 }

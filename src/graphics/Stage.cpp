@@ -122,23 +122,53 @@ void CStage::MarkSprites()
     } while (bGrew);
 }
 
-void CStage::RestoreBackground(QImage& target)
+namespace {
+
+// A band of the region is restored and its sprites drawn into it before the next band: its pixels
+// are still in the cache when the sprites land on them. About this many bytes a band.
+constexpr int kBandBytes = 128 * 1024;
+constexpr int kMinBandRows = 8;
+
+// The part of a picture inside the rectangle (within it), as a picture over the same pixels.
+QImage PartOf(QImage& picture, const Rect& r)
 {
-    for (const Rect& r : m_device)
-        BlitOpaque(target, r.left, r.top, m_scenery, r);
+    const qsizetype nStride = picture.bytesPerLine();
+    return QImage(picture.bits() + r.top * nStride + r.left * qsizetype(sizeof(QRgb)), r.Width(), r.Height(),
+                  nStride, picture.format());
 }
 
-void CStage::DrawSprites(QImage& target)
+}  // namespace
+
+void CStage::ComposeRegion(QImage& target)
 {
-    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-        if (!p->TestFlag(SPRITE_REDRAW))
+    const Rect whole{0, 0, target.width(), target.height()};
+    for (const Rect& d : m_device) {
+        const Rect r = IntersectRect(d, whole);
+        if (IsRectEmpty(r))
             continue;
-        if (p->TestFlag(SPRITE_TRANSPARENT)) {
-            DrawTransparent(*p, target);
-        } else {
-            DrawOpaque(*p, target);
-            p->ClearFlag(SPRITE_REDRAW);
+        const int nRows = std::max(kMinBandRows, kBandBytes / (r.Width() * static_cast<int>(sizeof(QRgb))));
+        for (int top = r.top; top < r.bottom; top += nRows) {
+            const Rect band{r.left, top, r.right, std::min(top + nRows, r.bottom)};
+            QImage part = PartOf(target, band);
+            BlitOpaque(part, 0, 0, m_scenery, band);
+            // Every sprite to redraw lies inside the region, so drawing it band by band, in list
+            // order in each, draws it whole.
+            const Point origin{band.left, band.top};
+            for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+                if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), band))
+                    continue;
+                if (p->TestFlag(SPRITE_TRANSPARENT))
+                    DrawTransparent(*p, part, origin);
+                else
+                    DrawOpaque(*p, part, origin);
+            }
         }
+    }
+    // An opaque sprite once drawn needs no redraw; a transparent one keeps the flag until the
+    // next marking sets or clears it again.
+    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+        if (!p->TestFlag(SPRITE_TRANSPARENT))
+            p->ClearFlag(SPRITE_REDRAW);
     }
 }
 
@@ -215,10 +245,8 @@ void CStage::Present(QPainter* pScreen)
         && ScreenPixels(*pScreen, m_scenery.size(), screen);
     QImage& target = bFrame ? m_frame : screen;
     MarkSprites();
-    if (bFrame || bDirect) {
-        RestoreBackground(target);
-        DrawSprites(target);
-    }
+    if (bFrame || bDirect)
+        ComposeRegion(target);
     if (m_device.IsEmpty())
         return;
     if (bFrame || bDirect)

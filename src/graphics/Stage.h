@@ -50,8 +50,9 @@ public:
 
     // The steps of Present, in order.
     void MarkSprites();
-    void RestoreBackground(QImage& target);
-    void DrawSprites(QImage& target);
+    // Restores the dirty region from the scenery and draws the sprites marked for redraw over it,
+    // in list order, a band of rows at a time.
+    void ComposeRegion(QImage& target);
     // Draw a sprite's picture into a target whose pixel (0, 0) is the frame's pixel origin;
     // only what falls inside the target is drawn.
     void DrawOpaque(CSprite& sprite, QImage& target, Point origin = {});

@@ -90,23 +90,73 @@ QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shade
 
 QImage DarkenPrizePicture(const QImage& picture)
 {
-    // The palette is made once and never changes while the game runs; the shades follow it. The
-    // scenery places the same few pictures over and over, at every rebuild: each one is darkened
-    // once, found again by its image's cache key (which changes whenever the image does).
+    // The palette is made once and never changes while the game runs; the shades follow it.
     static const CPalette* s_pFor = nullptr;
     static std::unordered_map<QRgb, QRgb> s_shades;
-    static std::unordered_map<qint64, QImage> s_darkened;
-    constexpr std::size_t kMaxDarkened = 64;
     if (g_pPalette != s_pFor) {
         s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
         s_pFor = g_pPalette;
-        s_darkened.clear();
     }
-    if (const auto it = s_darkened.find(picture.cacheKey()); it != s_darkened.end())
+    return Darken(picture, s_shades);
+}
+
+CShadedPrize::CShadedPrize(const QImage& darkened)
+    : m_nWidth(darkened.width()), m_bAlpha(::HasAlpha(darkened)),
+      m_rows(static_cast<std::size_t>(std::max(darkened.height(), 0)))
+{
+    const int w = darkened.width();
+    auto shows = [this](QRgb c) { return m_bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
+    auto hides = [this](QRgb c) { return m_bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
+    for (int y = 0; y < darkened.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(darkened.constScanLine(y));
+        Row& row = m_rows[static_cast<std::size_t>(y)];
+        int nFirst = 0;
+        while (nFirst < w && !shows(line[nFirst]))
+            ++nFirst;
+        int nLast = w;
+        while (nLast > nFirst && !shows(line[nLast - 1]))
+            --nLast;
+        if (nFirst == nLast)
+            nFirst = nLast = 0;  // nothing in the row
+        row.nFrom = nFirst;
+        row.nTo = nLast;
+        row.nOpaqueFrom = row.nOpaqueTo = nFirst;
+        for (int i = nFirst; i < nLast;) {
+            if (!hides(line[i])) {
+                ++i;
+                continue;
+            }
+            const int nRun = i;
+            while (i < nLast && hides(line[i]))
+                ++i;
+            if (i - nRun > row.nOpaqueTo - row.nOpaqueFrom) {
+                row.nOpaqueFrom = nRun;
+                row.nOpaqueTo = i;
+            }
+        }
+        row.nOffset = m_pixels.size();
+        m_pixels.insert(m_pixels.end(), line + nFirst, line + nLast);
+    }
+    m_pixels.shrink_to_fit();
+}
+
+std::shared_ptr<const CShadedPrize> ShadedPrizePicture(unsigned nBitmapId, double dScale)
+{
+    // The scenery of one scale at a time: another scale, or another colour table, starts afresh.
+    static const CPalette* s_pFor = nullptr;
+    static double s_dScale = 0;
+    static std::unordered_map<unsigned, std::shared_ptr<const CShadedPrize>> s_prizes;
+    if (g_pPalette != s_pFor || dScale != s_dScale) {
+        s_prizes.clear();
+        s_pFor = g_pPalette;
+        s_dScale = dScale;
+    }
+    if (const auto it = s_prizes.find(nBitmapId); it != s_prizes.end())
         return it->second;
-    if (s_darkened.size() >= kMaxDarkened)
-        s_darkened.clear();  // pictures rendered anew (another scale) leave old keys behind
-    QImage out = Darken(picture, s_shades);
-    s_darkened.emplace(picture.cacheKey(), out);
-    return out;
+    const QImage picture = ScaledPictureUnkept(nBitmapId, dScale);
+    std::shared_ptr<const CShadedPrize> pPrize;
+    if (!picture.isNull() && picture.depth() == 32)
+        pPrize = std::make_shared<const CShadedPrize>(DarkenPrizePicture(picture));
+    s_prizes.emplace(nBitmapId, pPrize);
+    return pPrize;
 }

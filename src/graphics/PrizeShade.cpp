@@ -1,6 +1,7 @@
 // Darker prize pictures for the scenery.
 #include "graphics/PrizeShade.h"
 
+#include "graphics/BitmapImage.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Palette.h"
@@ -86,27 +87,60 @@ QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shade
     return out;
 }
 
+// The palette is made once and never changes while the game runs; the shades follow it, and so
+// do the darkened pictures kept.
+struct ShadeState {
+    const CPalette* pFor = nullptr;
+    std::unordered_map<QRgb, QRgb> shades;
+    std::unordered_map<qint64, QImage> darkened;  // by the cache key of the picture darkened
+    std::unordered_map<unsigned, QImage> byId;     // the scenery's bitmaps at scale 1
+};
+
+ShadeState& State()
+{
+    static ShadeState s_state;
+    if (g_pPalette != s_state.pFor) {
+        s_state.shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
+        s_state.pFor = g_pPalette;
+        s_state.darkened.clear();
+        s_state.byId.clear();
+    }
+    return s_state;
+}
+
 }  // namespace
 
 QImage DarkenPrizePicture(const QImage& picture)
 {
-    // The palette is made once and never changes while the game runs; the shades follow it. The
-    // scenery places the same few pictures over and over, at every rebuild: each one is darkened
-    // once, found again by its image's cache key (which changes whenever the image does).
-    static const CPalette* s_pFor = nullptr;
-    static std::unordered_map<QRgb, QRgb> s_shades;
-    static std::unordered_map<qint64, QImage> s_darkened;
+    // The scenery places the same few pictures over and over, at every rebuild: each one is
+    // darkened once, found again by its image's cache key (which changes whenever the image does).
+    ShadeState& state = State();
     constexpr std::size_t kMaxDarkened = 64;
-    if (g_pPalette != s_pFor) {
-        s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
-        s_pFor = g_pPalette;
-        s_darkened.clear();
-    }
-    if (const auto it = s_darkened.find(picture.cacheKey()); it != s_darkened.end())
+    if (const auto it = state.darkened.find(picture.cacheKey()); it != state.darkened.end())
         return it->second;
-    if (s_darkened.size() >= kMaxDarkened)
-        s_darkened.clear();  // pictures rendered anew (another scale) leave old keys behind
-    QImage out = Darken(picture, s_shades);
-    s_darkened.emplace(picture.cacheKey(), out);
+    if (state.darkened.size() >= kMaxDarkened)
+        state.darkened.clear();  // pictures rendered anew (another scale) leave old keys behind
+    QImage out = Darken(picture, state.shades);
+    state.darkened.emplace(picture.cacheKey(), out);
     return out;
+}
+
+QImage DarkPrizePicture(unsigned nBitmapId, double dScale)
+{
+    if (dScale != 1.0)
+        return DarkenPrizePicture(ScaledPicture(nBitmapId, dScale));
+    // Decoded once through the darkened colour table: one lookup a pixel, and the full picture
+    // is never decoded for it.
+    ShadeState& state = State();
+    QImage& dark = state.byId[nBitmapId];
+    if (dark.isNull()) {
+        const std::unordered_map<QRgb, QRgb>& shades = state.shades;
+        dark = LoadBitmapImageMapped(nBitmapId, [&shades](QRgb c) {
+            if (IsTransparentPixel(c))
+                return c;
+            const auto it = shades.find(c | 0xff000000u);
+            return it != shades.end() ? it->second : Darker(c);
+        });
+    }
+    return dark;
 }

@@ -8,3 +8,7 @@
 // colour table becomes the table's nearest darker colour, anything else is darkened as it is, and
 // no pixel turns transparent black or stops being so; a picture with alpha keeps its alpha.
 QImage DarkenPrizePicture(const QImage& picture);
+
+// The darker picture of the bitmap of this id at scale S, pixel for pixel what
+// DarkenPrizePicture(ScaledPicture(id, S)) gives, kept for the next rebuild.
+QImage DarkPrizePicture(unsigned nBitmapId, double dScale);

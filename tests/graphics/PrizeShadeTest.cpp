@@ -72,3 +72,18 @@ TEST(PrizeShade, APictureWithAlphaKeepsItsAlphaAndDarkens)
         }
     EXPECT_LT(after * 10, before * 7);
 }
+
+TEST(PrizeShade, TheDarkPictureOfAnIdIsItsPictureAtThatScaleDarkened)
+{
+    ASSERT_EQ(g_pPalette, nullptr);
+    const std::unique_ptr<CPalette> pPalette = LoadGamePalette(kBitmapPalette);
+    ASSERT_NE(pPalette, nullptr);
+    g_pPalette = pPalette.get();
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId) {
+        EXPECT_EQ(DarkPrizePicture(nId, 1.0), DarkenPrizePicture(ScaledPicture(nId, 1.0))) << nId;
+        EXPECT_EQ(DarkPrizePicture(nId, 1.0).cacheKey(), DarkPrizePicture(nId, 1.0).cacheKey())
+            << nId << ": kept for the next rebuild";
+    }
+    EXPECT_EQ(DarkPrizePicture(kBitmapPrizeCat, 1.5), DarkenPrizePicture(ScaledPicture(kBitmapPrizeCat, 1.5)));
+    g_pPalette = nullptr;
+}

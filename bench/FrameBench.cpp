@@ -29,7 +29,7 @@ public:
         *g_pScreenSize = Size{w, h};
         BuildGallery(w, h);
         m_doc.CreateStage(w, h, true, dScale);
-        m_window = QImage(g_pStage->GetFrame().size(), QImage::Format_RGB32);
+        m_window = QImage(g_pStage->GetDeviceSize(), QImage::Format_RGB32);
         Repaint();
     }
     int Width() const { return g_pScreenSize->width; }
@@ -117,7 +117,7 @@ BENCHMARK(BM_PrizeShowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Re
 void BM_Rebuild(benchmark::State& state)
 {
     ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const QSize device = g_pStage->GetFrame().size();
+    const QSize device = g_pStage->GetDeviceSize();
     QImage frame(device, QImage::Format_RGB32);
     QImage scenery(device, QImage::Format_RGB32);
     MeasureAgainstFloor(

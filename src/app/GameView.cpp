@@ -160,7 +160,7 @@ void CGameView::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     // The strips right of and below the frame (less than a logical pixel wide) stay black.
     const qreal ratio = devicePixelRatioF();
-    const QRectF frame(0, 0, g_pStage->GetFrame().width() / ratio, g_pStage->GetFrame().height() / ratio);
+    const QRectF frame(0, 0, g_pStage->GetDeviceSize().width() / ratio, g_pStage->GetDeviceSize().height() / ratio);
     if (!frame.contains(QRectF(pEvent->rect()))) {
         painter.fillRect(QRectF(frame.right(), 0, width() - frame.right(), height()), Qt::black);
         painter.fillRect(QRectF(0, frame.bottom(), width(), height() - frame.bottom()), Qt::black);

@@ -69,10 +69,10 @@ Rect CGun::Bounds() const
 
 void CGun::Draw(QImage& frame, double dScale) const
 {
-    DrawClipped(frame, dScale, nullptr);
+    DrawClipped(frame, Point{}, dScale, nullptr);
 }
 
-void CGun::Draw(QImage& frame, const CDirtyRegion& clip, double dScale) const
+Rect CGun::DeviceBounds(double dScale) const
 {
     // At scales other than 1 the outline is S pixels wide and the corners are rounded: a margin
     // of S + 1 device pixels holds all of it.
@@ -81,21 +81,27 @@ void CGun::Draw(QImage& frame, const CDirtyRegion& clip, double dScale) const
         const int m = static_cast<int>(dScale) + 1;
         gun = Rect{gun.left - m, gun.top - m, gun.right + m, gun.bottom + m};
     }
+    return gun;
+}
+
+void CGun::Draw(QImage& target, const CDirtyRegion& clip, double dScale, Point origin) const
+{
+    const Rect gun = DeviceBounds(dScale);
     QRegion region;
     for (const Rect& r : clip) {
         const Rect part = IntersectRect(r, gun);
         if (!IsRectEmpty(part))
-            region += QRect(part.left, part.top, part.Width(), part.Height());
+            region += QRect(part.left - origin.x, part.top - origin.y, part.Width(), part.Height());
     }
     if (!region.isEmpty())
-        DrawClipped(frame, dScale, &region);
+        DrawClipped(target, origin, dScale, &region);
 }
 
-void CGun::DrawClipped(QImage& frame, double dScale, const QRegion* pClip) const
+void CGun::DrawClipped(QImage& target, Point origin, double dScale, const QRegion* pClip) const
 {
-    if (frame.isNull())
+    if (target.isNull())
         return;
-    // Pattern brushes line up with the picture's origin, as fill patterns always have.
+    // Pattern brushes line up with the frame's origin, as fill patterns always have.
     auto brushOf = [dScale](const CSprite& s, QColor fallback) {
         const QImage pattern = s.ScaledImage(dScale);
         return pattern.isNull() ? QBrush(fallback) : QBrush(pattern);
@@ -103,18 +109,21 @@ void CGun::DrawClipped(QImage& frame, double dScale, const QRegion* pClip) const
     const QBrush barrel = brushOf(*m_pBarrelSprite, QColor(96, 96, 96));
     const QBrush stock = brushOf(*m_pStockSprite, QColor(128, 64, 0));
 
-    QPainter painter(&frame);
+    QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(0, 0, 0), 1 * dScale, Qt::SolidLine));
+    // The points move by whole pixels and the painter keeps no transform, so the faces, the
+    // outline and the patterns fall on the same pixels as in the frame. (A one-pixel outline is
+    // drawn from where the target's edges cut it: the target must have the frame's edges
+    // wherever the gun crosses them.)
+    painter.setBrushOrigin(-origin.x, -origin.y);
     if (pClip != nullptr)
         painter.setClipRegion(*pClip);
     for (const Face& face : Faces()) {
         painter.setBrush(face.bBarrel ? barrel : stock);
         QPolygon polygon = face.polygon;
-        if (dScale != 1.0) {
-            for (QPoint& p : polygon)
-                p = QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
-        }
+        for (QPoint& p : polygon)
+            p = QPoint(ToDevice(p.x(), dScale) - origin.x, ToDevice(p.y(), dScale) - origin.y);
         painter.drawPolygon(polygon);
     }
 }

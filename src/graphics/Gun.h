@@ -47,13 +47,15 @@ public:
     // and patterns at that scale.
     void Draw(QImage& frame, double dScale = 1) const;
     // The same, only inside the region (in the frame's pixels), and nothing at all when the gun
-    // lies outside it.
-    void Draw(QImage& frame, const CDirtyRegion& clip, double dScale = 1) const;
+    // lies outside it; the target's pixel (0, 0) is the frame's pixel origin.
+    void Draw(QImage& target, const CDirtyRegion& clip, double dScale = 1, Point origin = {}) const;
     // The logical pixels the gun's faces and their outlines can touch.
     Rect Bounds() const;
+    // The device pixels the gun can touch at scale S.
+    Rect DeviceBounds(double dScale) const;
 
 private:
-    void DrawClipped(QImage& frame, double dScale, const QRegion* pClip) const;
+    void DrawClipped(QImage& target, Point origin, double dScale, const QRegion* pClip) const;
 
     int m_nStockBitmap = kPracticeStockBitmap;
     Point m_ptMuzzle;

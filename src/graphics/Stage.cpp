@@ -69,10 +69,10 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
     const int w = Dev(std::max(nWidth, 0));
     const int h = Dev(std::max(nHeight, 0));
     if (w > 0 && h > 0) {
-        // The frame's first content does not matter: the first paint restores all of it.
-        m_frame = TakePicture(Spare().frame, w, h);
         m_scenery = TakePicture(Spare().scenery, w, h);  // PaintScenery blacks out what it needs
     }
+    // A frame left by the last stage is no use to a window; the tools make theirs again.
+    Spare().frame = QImage();
     PaintScenery(bPracticeWall);
     m_pGun = std::make_unique<CGun>();
 }
@@ -100,6 +100,9 @@ void CStage::MarkSprites()
     // erase it.
     for (const Rect& r : *g_pDirtyRect)
         m_device.Add(ToDeviceCover(r, m_dScale));
+    if (m_bWholeDue)
+        m_device.Add(Rect{0, 0, m_scenery.width(), m_scenery.height()});
+    m_bWholeDue = false;
     bool bGrew = false;
     do {
         bGrew = false;
@@ -127,68 +130,192 @@ void CStage::DrawSprites()
     for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
         if (!p->TestFlag(SPRITE_REDRAW))
             continue;
-        if (p->TestFlag(SPRITE_TRANSPARENT))
-            DrawTransparent(*p);
-        else
-            DrawOpaque(*p);
+        if (p->TestFlag(SPRITE_TRANSPARENT)) {
+            DrawTransparent(*p, m_frame);
+        } else {
+            DrawOpaque(*p, m_frame);
+            p->ClearFlag(SPRITE_REDRAW);
+        }
     }
 }
 
-void CStage::DrawOpaque(CSprite& sprite)
+void CStage::DrawOpaque(CSprite& sprite, QImage& target, Point origin)
 {
     const QImage picture = sprite.ScaledImage(m_dScale);
-    BlitOpaque(m_frame, Dev(sprite.GetLeft()), Dev(sprite.GetTop()), picture,
+    BlitOpaque(target, Dev(sprite.GetLeft()) - origin.x, Dev(sprite.GetTop()) - origin.y, picture,
                Rect{0, 0, picture.width(), picture.height()});
-    sprite.ClearFlag(SPRITE_REDRAW);
 }
 
-void CStage::DrawTransparent(CSprite& sprite)
+void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
 {
     // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
     // clears it again for every listed sprite.
     const QImage picture = sprite.ScaledImage(m_dScale);
-    const int x = Dev(sprite.GetLeft()), y = Dev(sprite.GetTop());
+    const int x = Dev(sprite.GetLeft()) - origin.x, y = Dev(sprite.GetTop()) - origin.y;
     // A board cleared and drawn into every tick is transparent but for what was drawn.
     if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
         for (const Rect& r : *pContent)
-            BlitTransparentPart(m_frame, picture, x, y, r);
+            BlitTransparentPart(target, picture, x, y, r);
     } else {
-        BlitTransparent(m_frame, picture, x, y);
+        BlitTransparent(target, picture, x, y);
     }
 }
 
 void CStage::Present(QPainter* pScreen)
 {
     m_lastCopy.Clear();
+    if (pScreen == nullptr && m_frame.isNull() && !m_scenery.isNull()) {
+        // Its first content does not matter: the whole stage is recomposed into it.
+        m_frame = TakePicture(Spare().frame, m_scenery.width(), m_scenery.height());
+        m_bWholeDue = true;
+    }
+    const bool bFrame = !m_frame.isNull();
     MarkSprites();
-    RestoreBackground();
-    DrawSprites();
+    if (bFrame) {
+        RestoreBackground();
+        DrawSprites();
+    }
     if (m_device.IsEmpty())
         return;
-    m_pGun->Draw(m_frame, m_device, m_dScale);
+    if (bFrame)
+        m_pGun->Draw(m_frame, m_device, m_dScale);
     // The region may reach past the client area (a fresh gun, shots beyond the edges).
     m_lastCopy = m_device;
-    m_lastCopy.ClipTo(Rect{0, 0, m_frame.width(), m_frame.height()});
+    m_lastCopy.ClipTo(Rect{0, 0, m_scenery.width(), m_scenery.height()});
     m_device.Clear();
     if (pScreen == nullptr)
         return;
-    // The screen's painter counts in its own units; one frame pixel is one of its pixels.
-    const qreal ratio = pScreen->device() != nullptr ? pScreen->device()->devicePixelRatioF() : 1;
-    // Qt hands a blit of 96 rows or more to its thread pool, and waking the pool costs more than
-    // copying a small rectangle: those go in bands of fewer rows. Big areas keep the pool.
-    constexpr int kBandRows = 64;
-    constexpr long long kPoolWorthIt = 512 * 1024;
+    if (bFrame) {
+        CopyFrame(*pScreen);
+        return;
+    }
+    ComposeToScreen(*pScreen);
+    // As the frame's opaque copies do, once they are drawn.
+    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+        if (!p->TestFlag(SPRITE_TRANSPARENT))
+            p->ClearFlag(SPRITE_REDRAW);
+    }
+}
+
+namespace {
+
+// Qt hands a blit of 96 rows or more to its thread pool, and waking the pool costs more than
+// copying a small rectangle: those go in bands of fewer rows. Big areas keep the pool.
+constexpr int kCopyRows = 64;
+constexpr long long kPoolWorthIt = 512 * 1024;
+// The most pixels a band composed off screen holds (2 MB): as many as a copy that is worth the
+// pool, a sixteenth of a 4K frame.
+constexpr int kBandPixels = 512 * 1024;
+
+// Draws the source rectangle (in the picture's pixels) at the same place of the screen, whose
+// painter counts in its own units: one frame pixel is one device pixel of the screen.
+void DrawToScreen(QPainter& screen, qreal ratio, const Rect& at, const QImage& picture, const QRect& source)
+{
+    if (ratio == 1.0)
+        screen.drawImage(QRect(at.left, at.top, at.Width(), at.Height()), picture, source);
+    else
+        screen.drawImage(QRectF(at.left / ratio, at.top / ratio, at.Width() / ratio, at.Height() / ratio),
+                         picture, QRectF(source));
+}
+
+qreal RatioOf(const QPainter& screen)
+{
+    return screen.device() != nullptr ? screen.device()->devicePixelRatioF() : 1;
+}
+
+}  // namespace
+
+void CStage::CopyFrame(QPainter& screen)
+{
+    const qreal ratio = RatioOf(screen);
+    for (const Rect& c : m_lastCopy)
+        CopyToScreen(screen, ratio, c, m_frame, Point{});
+}
+
+QImage CStage::Scratch(int w, int h)
+{
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (m_scratch.size() < n)
+        m_scratch.resize(n);
+    return QImage(reinterpret_cast<uchar*>(m_scratch.data()), w, h, static_cast<qsizetype>(w) * sizeof(QRgb),
+                  QImage::Format_RGB32);
+}
+
+void CStage::ComposeToScreen(QPainter& screen)
+{
+    const qreal ratio = RatioOf(screen);
+    // The gun's part of the region is composed on its own, in a picture that covers the gun
+    // where it lies in the frame: Qt draws a one-pixel outline from where the picture's edges cut
+    // it, so those edges must be the frame's. The rest goes in bands, where the gun is not.
+    const Rect gun = IntersectRect(m_pGun->DeviceBounds(m_dScale), Rect{0, 0, m_scenery.width(), m_scenery.height()});
+    std::array<Rect, CDirtyRegion::kMaxRects> gunParts;
+    int nGunParts = 0;
     for (const Rect& c : m_lastCopy) {
-        const long long nArea = static_cast<long long>(c.Width()) * c.Height();
-        const int nBand = nArea >= kPoolWorthIt ? c.Height() : kBandRows;
-        for (int top = c.top; top < c.bottom; top += nBand) {
-            const QRect source(c.left, top, c.Width(), std::min(nBand, c.bottom - top));
-            if (ratio == 1.0)
-                pScreen->drawImage(source, m_frame, source);
-            else
-                pScreen->drawImage(QRectF(source.x() / ratio, source.y() / ratio,
-                                          source.width() / ratio, source.height() / ratio),
-                                   m_frame, QRectF(source));
+        const Rect inner = IntersectRect(c, gun);
+        if (IsRectEmpty(inner)) {
+            ComposeInBands(screen, ratio, c);
+            continue;
         }
+        gunParts[nGunParts++] = inner;
+        // Above and below the gun, then beside it.
+        ComposeInBands(screen, ratio, Rect{c.left, c.top, c.right, inner.top});
+        ComposeInBands(screen, ratio, Rect{c.left, inner.bottom, c.right, c.bottom});
+        ComposeInBands(screen, ratio, Rect{c.left, inner.top, inner.left, inner.bottom});
+        ComposeInBands(screen, ratio, Rect{inner.right, inner.top, c.right, inner.bottom});
+    }
+    if (nGunParts == 0)
+        return;
+    const Point origin{gun.left, gun.top};
+    QImage picture = Scratch(gun.Width(), gun.Height());
+    for (int i = 0; i < nGunParts; ++i)
+        BlitOpaque(picture, gunParts[i].left - origin.x, gunParts[i].top - origin.y, m_scenery, gunParts[i]);
+    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+        if (!p->TestFlag(SPRITE_REDRAW))
+            continue;
+        const Rect drawn = DrawnRect(*p, m_dScale);
+        if (std::none_of(gunParts.begin(), gunParts.begin() + nGunParts,
+                         [&](const Rect& r) { return RectsMeet(r, drawn); }))
+            continue;
+        if (p->TestFlag(SPRITE_TRANSPARENT))
+            DrawTransparent(*p, picture, origin);
+        else
+            DrawOpaque(*p, picture, origin);
+    }
+    m_pGun->Draw(picture, m_lastCopy, m_dScale, origin);
+    for (int i = 0; i < nGunParts; ++i)
+        CopyToScreen(screen, ratio, gunParts[i], picture, origin);
+}
+
+void CStage::ComposeInBands(QPainter& screen, qreal ratio, const Rect& c)
+{
+    if (IsRectEmpty(c))
+        return;
+    const int nRows = std::clamp(kBandPixels / c.Width(), 1, c.Height());
+    for (int top = c.top; top < c.bottom; top += nRows) {
+        const Rect area{c.left, top, c.right, std::min(top + nRows, c.bottom)};
+        const Point origin{area.left, area.top};
+        QImage band = Scratch(area.Width(), area.Height());
+        BlitOpaque(band, 0, 0, m_scenery, area);
+        for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+            if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), area))
+                continue;
+            if (p->TestFlag(SPRITE_TRANSPARENT))
+                DrawTransparent(*p, band, origin);
+            else
+                DrawOpaque(*p, band, origin);
+        }
+        CopyToScreen(screen, ratio, area, band, origin);
+    }
+}
+
+void CStage::CopyToScreen(QPainter& screen, qreal ratio, const Rect& area, const QImage& picture, Point origin)
+{
+    // Small areas go in bands of rows too few for Qt's thread pool, as from the frame.
+    const long long nArea = static_cast<long long>(area.Width()) * area.Height();
+    const int nRows = nArea >= kPoolWorthIt ? area.Height() : kCopyRows;
+    for (int top = area.top; top < area.bottom; top += nRows) {
+        const Rect part{area.left, top, area.right, std::min(top + nRows, area.bottom)};
+        DrawToScreen(screen, ratio, part, picture,
+                     QRect(part.left - origin.x, part.top - origin.y, part.Width(), part.Height()));
     }
 }

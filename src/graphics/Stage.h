@@ -39,22 +39,30 @@ public:
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;
 
-    // Brings the dirty region of the frame up to date, rectangle by rectangle, and copies it,
-    // clipped to the frame, to the screen in one paint, device pixel for device pixel. With no
-    // painter it only composes (tools, tests).
+    // Brings the dirty region up to date, rectangle by rectangle, and shows it on the screen in
+    // one paint, device pixel for device pixel. With a painter and no frame the region is composed
+    // band by band in a small scratch picture, each band drawn to the screen as soon as it is
+    // done: a window holds no second picture of its size. With no painter it composes into the
+    // frame instead (tools, tests), which it makes at the first such call with the whole stage
+    // due; once there the frame is kept up to date and the screen copies from it.
     void Present(QPainter* pScreen);
 
     // The steps of Present, in order.
     void MarkSprites();
     void RestoreBackground();
     void DrawSprites();
-    void DrawOpaque(CSprite& sprite);
-    void DrawTransparent(CSprite& sprite);
+    // Draw a sprite's picture into a target whose pixel (0, 0) is the frame's pixel origin;
+    // only what falls inside the target is drawn.
+    void DrawOpaque(CSprite& sprite, QImage& target, Point origin = {});
+    void DrawTransparent(CSprite& sprite, QImage& target, Point origin = {});
 
     double GetScale() const { return m_dScale; }
     // The logical size the stage was built for.
     Size GetSize() const { return Size{m_nWidth, m_nHeight}; }
     CGun* GetGun() { return m_pGun.get(); }
+    // The frame's size in device pixels (the scenery's), whether a frame is held or not.
+    QSize GetDeviceSize() const { return m_scenery.size(); }
+    // The composed frame: null until the first Present without a painter.
     const QImage& GetFrame() const { return m_frame; }
     const QImage& GetScenery() const { return m_scenery; }
     // What of the frame, in device pixels, the last Present copied to the screen (empty when it
@@ -79,6 +87,15 @@ private:
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);
     void CompositeStrip(const QImage& canvas, int nTop);
+    void CopyFrame(QPainter& screen);
+    void ComposeToScreen(QPainter& screen);
+    // Composes a rectangle of the region that the gun does not meet, a band of rows at a time,
+    // and draws each band to the screen.
+    void ComposeInBands(QPainter& screen, qreal ratio, const Rect& area);
+    // Draws an area of a picture whose pixel (0, 0) is the frame's pixel origin to the screen.
+    static void CopyToScreen(QPainter& screen, qreal ratio, const Rect& area, const QImage& picture, Point origin);
+    // A w x h picture over the kept scratch pixels (valid until the next call).
+    QImage Scratch(int w, int h);
     // A logical coordinate of the stage in device pixels.
     int Dev(int v) const;
     // A black picture of w x h logical pixels at the stage's scale, transparent at scales other
@@ -93,6 +110,10 @@ private:
     std::unique_ptr<CGun> m_pGun;
     QImage m_frame;
     QImage m_scenery;
+    // The next MarkSprites recomposes the whole stage (a frame just made).
+    bool m_bWholeDue = false;
+    // The pixels of the band or gun picture, kept from one Present to the next.
+    std::vector<QRgb> m_scratch;
     CDirtyRegion m_lastCopy;
 };
 

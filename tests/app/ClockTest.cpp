@@ -277,7 +277,7 @@ TEST(SplashResize, ASizeChangeWhileTheSplashIsOpenRebuildsTheGalleryWhenItCloses
     const StageLayout expected = ChooseStageLayout(view.width(), view.height(), view.devicePixelRatioF());
     ASSERT_GT(view.width(), 1000);
     EXPECT_EQ(*g_pScreenSize, expected.logical);
-    EXPECT_EQ(g_pStage->GetFrame().width(), expected.device.width) << "the stage covers the whole window";
+    EXPECT_EQ(g_pStage->GetDeviceSize().width(), expected.device.width) << "the stage covers the whole window";
     const Point origin = GalleryOrigin(expected.logical.width, expected.logical.height);
     const CBooth* pDuck = g_pBoothList->FindByType(BOOTH_DUCK);
     EXPECT_EQ(pDuck->GetOrigin(), (Point{origin.x + 5, origin.y + 5}));

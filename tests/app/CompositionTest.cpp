@@ -1,5 +1,6 @@
-// The list of dirty rectangles shows exactly what one bounding rectangle would: the same seeded
-// gallery, with shots, aiming and a prize show, composed both ways gives the same screen.
+// The same seeded gallery, with shots, aiming and a prize show, gives the same screen whichever way
+// it is composed: with the list of dirty rectangles or the one bounding rectangle, through the
+// stage's frame or band by band straight into the window, at zoom 1 and at zoom.
 #include "app/GameDoc.h"
 #include "app/GameView.h"
 #include "app/MainFrame.h"
@@ -11,20 +12,20 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The frame's size; its view plays at zoom 1.
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr int kSteps = 400;
 
 std::size_t HashOf(const QImage& image)
@@ -39,9 +40,23 @@ struct Composed {
     QImage lastScreen;
 };
 
-// Plays the same steps in a fresh world whose dirty region keeps at most nLimit rectangles
-// (1: the one bounding rectangle). The screen is what the copies of every paint built up.
-Composed Play(int nLimit)
+// How a run sees its screen: the stage keeps a frame and the test copies what each paint copied
+// from it, or the stage composes straight into the window and the test reads the window.
+enum class Shown { Frame, Window };
+
+// What the window shows of the view, read from the window's own pixels without repainting it.
+QImage WindowPixels(CMainFrame& frame, CGameView& view)
+{
+    const QPoint at = view.mapTo(&frame, QPoint(0, 0));
+    return frame.screen()
+        ->grabWindow(frame.winId(), at.x(), at.y(), view.width(), view.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Plays the same steps in a fresh world whose view has the given client size and whose dirty
+// region keeps at most nLimit rectangles (1: the one bounding rectangle).
+Composed Play(QSize client, int nLimit, Shown shown)
 {
     Composed run;
     auto pDoc = std::make_unique<CGameDoc>(4242);
@@ -52,21 +67,32 @@ Composed Play(int nLimit)
     CGameView* pView = pFrame->GetView();
     pView->SetTimeSource([&nNowMs] { return nNowMs; });
     pView->SetClockRule(CGameView::kFrameTickMs, 0);
-    pFrame->resize(kWidth, kHeight);
+    pFrame->resize(client);
     pFrame->show();
+    QApplication::processEvents();
+    pFrame->resize(pFrame->size() + (client - pView->size()));
     QApplication::processEvents();
     pView->OnInitialUpdate();
     CloseNextModal();
     pView->OnInitialUpdate();  // the splash, closed at once
+    EXPECT_EQ(pView->size(), client);
+    EXPECT_EQ(g_pStage->GetDeviceSize(), client) << "the stage fills the window";
 
-    QImage screen = g_pStage->GetFrame().copy();
+    QImage screen;
+    if (shown == Shown::Frame) {
+        g_pStage->Present(nullptr);  // the frame, from now on composed at every paint
+        g_pDirtyRect->Clear();
+        screen = g_pStage->GetFrame().copy();
+    }
     auto copyToScreen = [&] {
+        run.nCopied += g_pStage->GetLastCopy().Area();
+        if (shown == Shown::Window)
+            return;
         QPainter painter(&screen);
         for (const Rect& r : g_pStage->GetLastCopy()) {
             const QRect q(r.left, r.top, r.Width(), r.Height());
             painter.drawImage(q, g_pStage->GetFrame(), q);
         }
-        run.nCopied += g_pStage->GetLastCopy().Area();
     };
 
     auto pShow = std::make_unique<CPrizeShow>();
@@ -91,6 +117,8 @@ Composed Play(int nLimit)
             pView->OnLButtonDown();
             copyToScreen();
         }
+        if (shown == Shown::Window)
+            screen = WindowPixels(*pFrame, *pView);
         run.screens.push_back(HashOf(screen));
     }
     run.lastScreen = screen;
@@ -100,15 +128,36 @@ Composed Play(int nLimit)
     return run;
 }
 
+// A client of 800 x 540 plays at zoom 1, one of 1440 x 1080 at 2.25, where a repaint of the
+// whole window is composed in several bands of rows.
+const QSize kAtOne(800, 540);
+const QSize kAtZoom(1440, 1080);
+
+void ExpectSameScreens(const Composed& a, const Composed& b)
+{
+    ASSERT_EQ(a.screens.size(), b.screens.size());
+    for (std::size_t i = 0; i < a.screens.size(); ++i)
+        ASSERT_EQ(a.screens[i], b.screens[i]) << "the screens part at step " << i;
+    EXPECT_EQ(a.lastScreen, b.lastScreen);
+}
+
 }  // namespace
 
 TEST(CompositionTest, TheListOfRectanglesGivesTheScreenOfOneBoundingRectangle)
 {
-    const Composed reference = Play(1);
-    const Composed list = Play(CDirtyRegion::kMaxRects);
-    ASSERT_EQ(list.screens.size(), reference.screens.size());
-    for (std::size_t i = 0; i < list.screens.size(); ++i)
-        ASSERT_EQ(list.screens[i], reference.screens[i]) << "the screens part at step " << i;
-    EXPECT_EQ(list.lastScreen, reference.lastScreen);
+    const Composed reference = Play(kAtOne, 1, Shown::Frame);
+    const Composed list = Play(kAtOne, CDirtyRegion::kMaxRects, Shown::Frame);
+    ExpectSameScreens(list, reference);
     EXPECT_LT(list.nCopied, reference.nCopied) << "the list should copy less than the box";
+}
+
+TEST(CompositionTest, TheWindowComposedBandByBandShowsWhatTheFrameShows)
+{
+    for (const QSize client : {kAtOne, kAtZoom}) {
+        SCOPED_TRACE(std::to_string(client.width()) + " x " + std::to_string(client.height()));
+        const Composed frame = Play(client, CDirtyRegion::kMaxRects, Shown::Frame);
+        const Composed window = Play(client, CDirtyRegion::kMaxRects, Shown::Window);
+        ExpectSameScreens(window, frame);
+        EXPECT_EQ(window.nCopied, frame.nCopied) << "both copy the same region";
+    }
 }

@@ -262,7 +262,7 @@ TEST_F(ShellTest, AWindowOfAnySizeGetsAStageOfAtMost8192SquareAndBlackBeyondIt)
         View().resize(c.w, c.h);
         ASSERT_EQ(View().size(), QSize(c.w, c.h));
         const StageLayout layout = ChooseStageLayout(c.w, c.h, View().devicePixelRatioF());
-        const QSize frame = g_pStage->GetFrame().size();
+        const QSize frame = g_pStage->GetDeviceSize();
         EXPECT_EQ(frame, QSize(layout.device.width, layout.device.height));
         EXPECT_EQ(g_pStage->GetScenery().size(), frame);
         EXPECT_LE(frame.width(), kMaxStageSide);

@@ -241,8 +241,8 @@ protected:
         const Rect copied = g_pStage->GetLastCopy().Bounds();
         if (!IsRectEmpty(copied) && IntersectRect(copied, client) != copied)
             return "the last paint copied beyond the window";
-        if (g_pStage->GetFrame().width() != layout.device.width ||
-            g_pStage->GetFrame().height() != layout.device.height)
+        if (g_pStage->GetDeviceSize().width() != layout.device.width ||
+            g_pStage->GetDeviceSize().height() != layout.device.height)
             return "the stage is not the size of the view at its scale";
 
         // During a turn the status bar shows the turn's goal and its own counters.

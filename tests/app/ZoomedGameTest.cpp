@@ -102,7 +102,7 @@ TEST(ZoomedGameTest, AWindowTwiceAsLargeMovesTickForTickAlikeAtTwiceThePixels)
         EXPECT_EQ(game.View().GetLayout().dZoom, 2);
         EXPECT_EQ(*g_pScreenSize, (Size{800, 530}));
         // Device pixels: the window's, times the screen's ratio (also run at 2 and 1.5).
-        EXPECT_EQ(g_pStage->GetFrame().size(), (QSizeF(1600, 1060) * game.View().devicePixelRatioF()).toSize());
+        EXPECT_EQ(g_pStage->GetDeviceSize(), (QSizeF(1600, 1060) * game.View().devicePixelRatioF()).toSize());
         large = game.Play(2);
     }
     ASSERT_EQ(small.size(), large.size());
@@ -129,7 +129,7 @@ TEST(ZoomedGameTest, AResizeWhileTheSplashIsUpGivesTheGalleryTheNewSizeOnceItClo
     const StageLayout& layout = view.GetLayout();
     EXPECT_GT(layout.dZoom, 1);
     EXPECT_EQ(g_pStage->GetSize(), layout.logical);
-    EXPECT_EQ(g_pStage->GetFrame().size(), QSize(layout.device.width, layout.device.height));
+    EXPECT_EQ(g_pStage->GetDeviceSize(), QSize(layout.device.width, layout.device.height));
     EXPECT_EQ(*g_pScreenSize, layout.logical);
 }
 
@@ -142,10 +142,12 @@ TEST(ScreenRatioTest, TheViewShowsTheStagesFrameDevicePixelForDevicePixel)
     const StageLayout& layout = game.View().GetLayout();
     EXPECT_EQ(layout.dZoom, 1);
     EXPECT_EQ(layout.dScale, ratio);
+    // What the window shows, composed band by band, against the stage's whole frame.
+    const QImage shown = game.View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    g_pStage->Present(nullptr);
+    g_pDirtyRect->Clear();
     const QImage& frame = g_pStage->GetFrame();
     ASSERT_EQ(frame.size(), QSize(layout.device.width, layout.device.height));
-
-    const QImage shown = game.View().grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_GE(shown.width(), frame.width());
     ASSERT_GE(shown.height(), frame.height());
     EXPECT_EQ(shown.copy(0, 0, frame.width(), frame.height()), frame);

@@ -1,5 +1,6 @@
 // One Present: restore the dirty region, draw the sprites it touches in list order, the gun on
-// top, and copy exactly that region to the screen, rectangle by rectangle.
+// top, and copy exactly that region to the screen, rectangle by rectangle; composed band by band
+// straight for the window, or in the stage's frame once a tool has asked for one.
 #include "graphics/Stage.h"
 #include "platform/BitmapIds.h"
 
@@ -17,7 +18,10 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kScreen = qRgb(1, 2, 3);
 
-class PresentTest : public GraphicsWorldTest {
+// Every test runs both ways a Present reaches the window.
+enum class Path { Bands, Frame };
+
+class PresentTest : public GraphicsWorldTest, public ::testing::WithParamInterface<Path> {
 protected:
     PresentTest()
     {
@@ -27,6 +31,10 @@ protected:
         g_pStage->GetGun()->SetButt(190, 140);
         m_screen = QImage(200, 150, QImage::Format_RGB32);
         m_screen.fill(kScreen);
+        if (GetParam() == Path::Frame) {
+            g_pStage->Present(nullptr);  // makes the frame, which every later Present keeps
+            m_world.ClearDirty();
+        }
     }
 
     // A listed 10 x 10 sprite of one colour.
@@ -49,7 +57,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PresentTest, TheSpriteLinkedLaterIsOnTopOnScreen)
+TEST_P(PresentTest, TheSpriteLinkedLaterIsOnTopOnScreen)
 {
     Add(10, 10, kRed);
     Add(15, 15, kBlue);
@@ -60,7 +68,7 @@ TEST_F(PresentTest, TheSpriteLinkedLaterIsOnTopOnScreen)
     EXPECT_EQ(m_screen.pixel(30, 30), g_pStage->GetScenery().pixel(30, 30));
 }
 
-TEST_F(PresentTest, ASpriteOverlappingByOnePixelIsRedrawnWholeAndGrowsTheCopy)
+TEST_P(PresentTest, ASpriteOverlappingByOnePixelIsRedrawnWholeAndGrowsTheCopy)
 {
     Add(50, 50, kRed);  // (50, 50, 60, 60)
     m_world.Dirty() = Rect{59, 59, 70, 70};
@@ -70,7 +78,7 @@ TEST_F(PresentTest, ASpriteOverlappingByOnePixelIsRedrawnWholeAndGrowsTheCopy)
     EXPECT_EQ(m_screen.pixel(49, 49), kScreen);  // nothing outside the copy reaches the screen
 }
 
-TEST_F(PresentTest, ASpriteTouchingOnlyTheEdgeIsNeitherRedrawnNorAdded)
+TEST_P(PresentTest, ASpriteTouchingOnlyTheEdgeIsNeitherRedrawnNorAdded)
 {
     CSprite* s = Add(50, 50, kRed);  // ends at 60, 60
     m_world.Dirty() = Rect{60, 60, 70, 70};
@@ -80,7 +88,7 @@ TEST_F(PresentTest, ASpriteTouchingOnlyTheEdgeIsNeitherRedrawnNorAdded)
     EXPECT_EQ(m_screen.pixel(55, 55), kScreen);
 }
 
-TEST_F(PresentTest, AnEmptyDirtyRectangleCopiesNothingAndClearsEveryRedrawFlag)
+TEST_P(PresentTest, AnEmptyDirtyRectangleCopiesNothingAndClearsEveryRedrawFlag)
 {
     CSprite* a = Add(10, 10, kRed);
     CSprite* b = Add(100, 100, kBlue);
@@ -94,7 +102,7 @@ TEST_F(PresentTest, AnEmptyDirtyRectangleCopiesNothingAndClearsEveryRedrawFlag)
     EXPECT_EQ(m_screen, untouched);
 }
 
-TEST_F(PresentTest, AnEarlierSpriteUncoveredOnlyByALaterOnesAreaIsStillRedrawn)
+TEST_P(PresentTest, AnEarlierSpriteUncoveredOnlyByALaterOnesAreaIsStillRedrawn)
 {
     // A touches only B's area; B touches the dirty rectangle. Restoring B's area must not leave
     // A half erased.
@@ -107,7 +115,7 @@ TEST_F(PresentTest, AnEarlierSpriteUncoveredOnlyByALaterOnesAreaIsStillRedrawn)
     EXPECT_EQ(m_screen.pixel(39, 39), kBlue);
 }
 
-TEST_F(PresentTest, TransparentSpritesLetTheSceneryThroughTheirBlackPixels)
+TEST_P(PresentTest, TransparentSpritesLetTheSceneryThroughTheirBlackPixels)
 {
     CSprite* s = Add(20, 20, kRed, SPRITE_TRANSPARENT);
     s->Image().setPixel(0, 0, qRgb(0, 0, 0));
@@ -117,7 +125,7 @@ TEST_F(PresentTest, TransparentSpritesLetTheSceneryThroughTheirBlackPixels)
     EXPECT_EQ(m_screen.pixel(21, 20), kRed);
 }
 
-TEST_F(PresentTest, TheGunIsDrawnOverEverySprite)
+TEST_P(PresentTest, TheGunIsDrawnOverEverySprite)
 {
     Add(60, 60, kRed);
     CGun* gun = g_pStage->GetGun();
@@ -129,7 +137,7 @@ TEST_F(PresentTest, TheGunIsDrawnOverEverySprite)
     EXPECT_NE(m_screen.pixel(65, 65), kRed);
 }
 
-TEST_F(PresentTest, ADirtyRectanglePastTheClientAreaIsClipped)
+TEST_P(PresentTest, ADirtyRectanglePastTheClientAreaIsClipped)
 {
     m_world.Dirty() = Rect{-25, -25, 25, 25};  // a fresh gun's area
     Present();
@@ -142,17 +150,17 @@ TEST_F(PresentTest, ADirtyRectanglePastTheClientAreaIsClipped)
     EXPECT_TRUE(IsRectEmpty(g_pStage->GetLastCopy().Bounds()));
 }
 
-TEST_F(PresentTest, SpritesPartlyOutsideTheFrameAreDrawnClipped)
+TEST_P(PresentTest, SpritesPartlyOutsideTheFrameAreDrawnClipped)
 {
     Add(-5, -5, kRed);
     Add(195, 145, kBlue);
     m_world.Dirty() = Rect{-100, -100, 300, 300};
     Present();
     EXPECT_EQ(m_screen.pixel(0, 0), kRed);
-    EXPECT_EQ(m_screen.pixel(199, 149), g_pStage->GetFrame().pixel(199, 149));
+    EXPECT_EQ(m_screen.pixel(199, 149), kBlue);
 }
 
-TEST_F(PresentTest, AnOpaqueCopyClearsTheRedrawFlagAndATransparentOneLeavesItSet)
+TEST_P(PresentTest, AnOpaqueCopyClearsTheRedrawFlagAndATransparentOneLeavesItSet)
 {
     CSprite* opaque = Add(10, 10, kRed);
     CSprite* transparent = Add(40, 10, kBlue, SPRITE_TRANSPARENT);
@@ -168,7 +176,7 @@ TEST_F(PresentTest, AnOpaqueCopyClearsTheRedrawFlagAndATransparentOneLeavesItSet
     EXPECT_FALSE(transparent->TestFlag(SPRITE_REDRAW));
 }
 
-TEST_F(PresentTest, FarApartRectanglesAreRecomposedAndCopiedEachOnItsOwn)
+TEST_P(PresentTest, FarApartRectanglesAreRecomposedAndCopiedEachOnItsOwn)
 {
     CSprite* a = Add(10, 10, kRed);     // meets the first rectangle
     CSprite* b = Add(150, 100, kBlue);  // meets the second
@@ -189,17 +197,25 @@ TEST_F(PresentTest, FarApartRectanglesAreRecomposedAndCopiedEachOnItsOwn)
     EXPECT_FALSE(b->TestFlag(SPRITE_REDRAW));
 }
 
-TEST_F(PresentTest, TheGunOutsideEveryRectangleLeavesTheFrameAlone)
+TEST_P(PresentTest, TheGunOutsideEveryRectangleLeavesTheFrameAlone)
 {
     CGun* gun = g_pStage->GetGun();
     gun->SetMuzzle(100, 75);
     gun->SetButt(150, 120);
     m_world.Dirty() = Rect{0, 0, 200, 150};
     Present();
-    const QImage withGun = g_pStage->GetFrame().copy();
+    const QImage withGun = m_screen.copy();
     gun->SetMuzzle(30, 30);  // moved without invalidating: only a far rectangle is dirty
     gun->SetButt(40, 40);
     m_world.Dirty() = Rect{170, 5, 190, 20};
     Present();
-    EXPECT_EQ(g_pStage->GetFrame().copy(0, 0, 60, 60), withGun.copy(0, 0, 60, 60));
+    EXPECT_EQ(m_screen, withGun);
+    if (GetParam() == Path::Frame) {
+        EXPECT_EQ(g_pStage->GetFrame(), withGun);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, PresentTest, ::testing::Values(Path::Bands, Path::Frame),
+                         [](const ::testing::TestParamInfo<Path>& info) {
+                             return info.param == Path::Bands ? "Bands" : "Frame";
+                         });

@@ -227,7 +227,7 @@ protected:
 TEST_P(ScaledStageTest, TheFrameHasTheDevicePixelsAndASpriteLandsAtItsRoundedPlace)
 {
     const double s = GetParam();
-    EXPECT_EQ(g_pStage->GetFrame().size(), QSize(int(std::lround(200 * s)), int(std::lround(150 * s))));
+    EXPECT_EQ(g_pStage->GetDeviceSize(), QSize(int(std::lround(200 * s)), int(std::lround(150 * s))));
     CSprite* ball = Add(149, 33, 21, 0);  // opaque: its whole square is drawn
     WholeFrame();
     const QImage picture = ball->ScaledImage(s);

@@ -34,6 +34,10 @@ bool ClipTo(const QImage& dst, int x, int y, const Rect& src, Clip& c)
     return true;
 }
 
+// The narrowest pictures drawn by their runs.
+constexpr int kMinSpanWidthKeyed = 64;
+constexpr int kMinSpanWidthAlpha = 16;
+
 bool IsRgb32(const QImage& img)
 {
     return img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32
@@ -216,8 +220,10 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
     const qsizetype nDstStride = dst.bytesPerLine();
     // A picture drawn whole before goes by its runs: the transparent parts are not even read,
     // the opaque ones are copied whole. (Parts are drawn of pictures that change all the time.)
+    // Rows of a narrow keyed picture are a few vector steps anyway.
     const bool bWhole = inSrc == Rect{0, 0, src.width(), src.height()};
-    if (const std::shared_ptr<const PictureSpans> pSpans = bWhole ? FindPictureSpans(src) : nullptr) {
+    const bool bWorthIt = bWhole && src.width() >= (IsPremultiplied(src) ? kMinSpanWidthAlpha : kMinSpanWidthKeyed);
+    if (const std::shared_ptr<const PictureSpans> pSpans = bWorthIt ? FindPictureSpans(src) : nullptr) {
         const uchar* pSrc = src.constBits();
         uchar* pDst = dst.bits();
         for (int row = 0; row < c.dst.Height(); ++row) {

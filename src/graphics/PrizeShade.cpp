@@ -87,60 +87,96 @@ QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shade
     return out;
 }
 
-// The palette is made once and never changes while the game runs; the shades follow it, and so
-// do the darkened pictures kept.
-struct ShadeState {
-    const CPalette* pFor = nullptr;
-    std::unordered_map<QRgb, QRgb> shades;
-    std::unordered_map<qint64, QImage> darkened;  // by the cache key of the picture darkened
-    std::unordered_map<unsigned, QImage> byId;     // the scenery's bitmaps at scale 1
-};
-
-ShadeState& State()
+// The palette is made once and never changes while the game runs; the shades follow it.
+const std::unordered_map<QRgb, QRgb>& Shades()
 {
-    static ShadeState s_state;
-    if (g_pPalette != s_state.pFor) {
-        s_state.shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
-        s_state.pFor = g_pPalette;
-        s_state.darkened.clear();
-        s_state.byId.clear();
+    static const CPalette* s_pFor = nullptr;
+    static std::unordered_map<QRgb, QRgb> s_shades;
+    if (g_pPalette != s_pFor) {
+        s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
+        s_pFor = g_pPalette;
     }
-    return s_state;
+    return s_shades;
+}
+
+// The bitmap of this id decoded through its colour table darkened: what darkening the decoded
+// picture gives, for one lookup a pixel, and the full picture is never decoded for it.
+QImage DarkenedBitmap(unsigned nBitmapId)
+{
+    const std::unordered_map<QRgb, QRgb>& shades = Shades();
+    return LoadBitmapImageMapped(nBitmapId, [&shades](QRgb c) {
+        if (IsTransparentPixel(c))
+            return c;
+        const auto it = shades.find(c | 0xff000000u);
+        return it != shades.end() ? it->second : Darker(c);
+    });
 }
 
 }  // namespace
 
 QImage DarkenPrizePicture(const QImage& picture)
 {
-    // The scenery places the same few pictures over and over, at every rebuild: each one is
-    // darkened once, found again by its image's cache key (which changes whenever the image does).
-    ShadeState& state = State();
-    constexpr std::size_t kMaxDarkened = 64;
-    if (const auto it = state.darkened.find(picture.cacheKey()); it != state.darkened.end())
-        return it->second;
-    if (state.darkened.size() >= kMaxDarkened)
-        state.darkened.clear();  // pictures rendered anew (another scale) leave old keys behind
-    QImage out = Darken(picture, state.shades);
-    state.darkened.emplace(picture.cacheKey(), out);
-    return out;
+    return Darken(picture, Shades());
 }
 
-QImage DarkPrizePicture(unsigned nBitmapId, double dScale)
+CShadedPrize::CShadedPrize(const QImage& darkened)
+    : m_nWidth(darkened.width()), m_bAlpha(::HasAlpha(darkened)),
+      m_rows(static_cast<std::size_t>(std::max(darkened.height(), 0)))
 {
-    if (dScale != 1.0)
-        return DarkenPrizePicture(ScaledPicture(nBitmapId, dScale));
-    // Decoded once through the darkened colour table: one lookup a pixel, and the full picture
-    // is never decoded for it.
-    ShadeState& state = State();
-    QImage& dark = state.byId[nBitmapId];
-    if (dark.isNull()) {
-        const std::unordered_map<QRgb, QRgb>& shades = state.shades;
-        dark = LoadBitmapImageMapped(nBitmapId, [&shades](QRgb c) {
-            if (IsTransparentPixel(c))
-                return c;
-            const auto it = shades.find(c | 0xff000000u);
-            return it != shades.end() ? it->second : Darker(c);
-        });
+    const int w = darkened.width();
+    auto shows = [this](QRgb c) { return m_bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
+    auto hides = [this](QRgb c) { return m_bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
+    for (int y = 0; y < darkened.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(darkened.constScanLine(y));
+        Row& row = m_rows[static_cast<std::size_t>(y)];
+        int nFirst = 0;
+        while (nFirst < w && !shows(line[nFirst]))
+            ++nFirst;
+        int nLast = w;
+        while (nLast > nFirst && !shows(line[nLast - 1]))
+            --nLast;
+        if (nFirst == nLast)
+            nFirst = nLast = 0;  // nothing in the row
+        row.nFrom = nFirst;
+        row.nTo = nLast;
+        row.nOpaqueFrom = row.nOpaqueTo = nFirst;
+        for (int i = nFirst; i < nLast;) {
+            if (!hides(line[i])) {
+                ++i;
+                continue;
+            }
+            const int nRun = i;
+            while (i < nLast && hides(line[i]))
+                ++i;
+            if (i - nRun > row.nOpaqueTo - row.nOpaqueFrom) {
+                row.nOpaqueFrom = nRun;
+                row.nOpaqueTo = i;
+            }
+        }
+        row.nOffset = m_pixels.size();
+        m_pixels.insert(m_pixels.end(), line + nFirst, line + nLast);
     }
-    return dark;
+    m_pixels.shrink_to_fit();
+}
+
+std::shared_ptr<const CShadedPrize> ShadedPrizePicture(unsigned nBitmapId, double dScale)
+{
+    // The scenery of one scale at a time: another scale, or another colour table, starts afresh.
+    static const CPalette* s_pFor = nullptr;
+    static double s_dScale = 0;
+    static std::unordered_map<unsigned, std::shared_ptr<const CShadedPrize>> s_prizes;
+    if (g_pPalette != s_pFor || dScale != s_dScale) {
+        s_prizes.clear();
+        s_pFor = g_pPalette;
+        s_dScale = dScale;
+    }
+    if (const auto it = s_prizes.find(nBitmapId); it != s_prizes.end())
+        return it->second;
+    const QImage dark = dScale == 1.0 ? DarkenedBitmap(nBitmapId)
+                                      : DarkenPrizePicture(ScaledPictureUnkept(nBitmapId, dScale));
+    std::shared_ptr<const CShadedPrize> pPrize;
+    if (!dark.isNull() && dark.depth() == 32)
+        pPrize = std::make_shared<const CShadedPrize>(dark);
+    s_prizes.emplace(nBitmapId, pPrize);
+    return pPrize;
 }

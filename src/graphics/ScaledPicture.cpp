@@ -53,38 +53,62 @@ QImage RenderFromSource(unsigned nBitmapId, double dScale)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The picture rendered anew: from its source, or, with no source for this id, the bitmap itself
+// scaled, black still transparent.
+QImage RenderPicture(unsigned nBitmapId, double dScale)
+{
+    QImage image = RenderFromSource(nBitmapId, dScale);
+    if (image.isNull()) {
+        const QImage bitmap = LoadBitmapImage(nBitmapId);
+        if (!bitmap.isNull())
+            image = bitmap.scaled(ScaledArtSide(bitmap.width(), dScale),
+                                  ScaledArtSide(bitmap.height(), dScale), Qt::IgnoreAspectRatio,
+                                  Qt::FastTransformation);
+    }
+    return image;
+}
+
+// The pictures of the two scales last asked for: the stage's and a dialog's at the screen's
+// ratio. A third scale (a resize) drops the older one, and only what is asked for again is
+// rendered.
+struct Scale {
+    double dScale = 0;
+    std::unordered_map<unsigned, QImage> pictures;
+};
+std::array<Scale, 2>& Scales()
+{
+    static std::array<Scale, 2> s_scales;
+    return s_scales;
+}
+
 }  // namespace
 
 QImage ScaledPicture(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)
         return LoadBitmapImage(nBitmapId);
-    // The pictures of the two scales last asked for: the stage's and a dialog's at the screen's
-    // ratio. A third scale (a resize) drops the older one, and only what is asked for again is
-    // rendered.
-    struct Scale {
-        double dScale = 0;
-        std::unordered_map<unsigned, QImage> pictures;
-    };
-    static std::array<Scale, 2> s_scales;
-    if (s_scales[0].dScale != dScale) {
-        if (s_scales[1].dScale != dScale)
-            s_scales[1] = Scale{dScale, {}};
-        std::swap(s_scales[0], s_scales[1]);
+    auto& scales = Scales();
+    if (scales[0].dScale != dScale) {
+        if (scales[1].dScale != dScale)
+            scales[1] = Scale{dScale, {}};
+        std::swap(scales[0], scales[1]);
     }
-    auto& cache = s_scales[0].pictures;
+    auto& cache = scales[0].pictures;
     auto it = cache.find(nBitmapId);
-    if (it == cache.end()) {
-        QImage image = RenderFromSource(nBitmapId, dScale);
-        if (image.isNull()) {
-            // No source for this id: the bitmap itself, scaled, black still transparent.
-            const QImage bitmap = LoadBitmapImage(nBitmapId);
-            if (!bitmap.isNull())
-                image = bitmap.scaled(ScaledArtSide(bitmap.width(), dScale),
-                                      ScaledArtSide(bitmap.height(), dScale), Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation);
-        }
-        it = cache.emplace(nBitmapId, std::move(image)).first;
-    }
+    if (it == cache.end())
+        it = cache.emplace(nBitmapId, RenderPicture(nBitmapId, dScale)).first;
     return it->second;
+}
+
+QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale)
+{
+    if (dScale == 1.0)
+        return LoadBitmapImage(nBitmapId);
+    for (const Scale& scale : Scales()) {
+        if (scale.dScale != dScale)
+            continue;
+        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
+            return it->second;
+    }
+    return RenderPicture(nBitmapId, dScale);
 }

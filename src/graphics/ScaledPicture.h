@@ -9,6 +9,9 @@
 // (ARGB32 premultiplied, alpha where the source has it). Rendered on first use and kept for the
 // two scales last asked for; a null image for an id with no picture.
 QImage ScaledPicture(unsigned nBitmapId, double dScale);
+// The same picture without keeping it: the one kept if it is there, else rendered for the caller
+// alone (who keeps what it makes of it instead).
+QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale);
 
 // True for the pictures the stage blends by alpha rather than keying out black.
 inline bool HasAlpha(const QImage& image)

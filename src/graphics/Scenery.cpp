@@ -21,7 +21,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,7 +64,9 @@ int PrizeStep()
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
 // scenery's top-left corner, so the tiles line up from one polygon to the next.
-void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale)
+// Only the rows in shown are painted: later layers cover the rest whole.
+void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale,
+                    const QRect& shown)
 {
     const QImage pattern = ScaledPicture(nPattern, dScale);
     QPolygon polygon;
@@ -72,9 +74,56 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
         polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (shown != dst.rect())
+        painter.setClipRect(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
     painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
     painter.drawPolygon(polygon);
+}
+
+// How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at
+// (round(x S), round(y S)) of the strip for every multiple x of dx and y of dy: whether they may go
+// straight into the scenery instead of onto a canvas of their own composited afterwards (wherever
+// two overlap the later one is opaque, so nothing is blended twice), and whether they cover the
+// strip with opaque pixels and no gap, hiding all that was painted under it.
+struct TrimTiling {
+    bool bDirect = false;
+    bool bHides = false;
+};
+
+TrimTiling TileStrip(const QImage& tile, int dx, int dy, int nWidth, int nHeight, double dScale)
+{
+    if (tile.isNull() || tile.depth() != 32 || dx <= 0 || dy <= 0 || nWidth <= 0 || nHeight <= 0)
+        return {};
+    auto steps = [dScale](int d, int n) {
+        int nMin = ToDevice(d, dScale), nMax = nMin;
+        for (int v = 0; v <= n; v += d) {
+            const int nStep = ToDevice(v + d, dScale) - ToDevice(v, dScale);
+            nMin = std::min(nMin, nStep);
+            nMax = std::max(nMax, nStep);
+        }
+        return std::pair<int, int>{nMin, nMax};
+    };
+    const auto [nMinX, nMaxX] = steps(dx, nWidth);
+    const auto [nMinY, nMaxY] = steps(dy, nHeight);
+    const bool bAlpha = HasAlpha(tile);
+    auto opaque = [bAlpha](QRgb c) { return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
+    // Opaque within the first nColumns columns or the first nRows rows.
+    auto opaqueEdges = [&](int nColumns, int nRows) {
+        for (int y = 0; y < tile.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+            const int n = y < nRows ? tile.width() : std::min(nColumns, tile.width());
+            if (!std::all_of(line, line + std::max(n, 0), opaque))
+                return false;
+        }
+        return true;
+    };
+    TrimTiling tiling;
+    // Black keyed out leaves the same pixels whichever way; a blend of a blend would not.
+    tiling.bDirect = !bAlpha || opaqueEdges(tile.width() - nMinX, tile.height() - nMinY);
+    tiling.bHides = tile.width() >= nMaxX && tile.height() >= nMaxY
+                    && opaqueEdges(tile.width(), tile.height());
+    return tiling;
 }
 
 // Per row of a picture, up to two stretches [from, to) where a layer painted now can still show
@@ -175,64 +224,6 @@ void BlitRow(QRgb* d, const QRgb* s, int n, bool bAlpha)
 // Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
 bool s_bPaintWhole = false;
 
-// What a picture does to each of its rows: the span from its first to its last pixel that is not
-// transparent (the blit leaves the rest as it was), and its longest run of opaque pixels, which
-// hide whatever lay under them. Empty spans where a row has none.
-struct PictureRows {
-    std::vector<Stretch> reach;
-    std::vector<Stretch> opaque;
-};
-
-PictureRows MeasureRows(const QImage& picture)
-{
-    PictureRows rows;
-    const bool bAlpha = HasAlpha(picture);
-    const int w = picture.width();
-    rows.reach.resize(static_cast<std::size_t>(picture.height()));
-    rows.opaque.resize(static_cast<std::size_t>(picture.height()));
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        auto shows = [&](QRgb c) { return bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
-        auto hides = [&](QRgb c) { return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
-        Stretch& reach = rows.reach[static_cast<std::size_t>(y)];
-        Stretch& opaque = rows.opaque[static_cast<std::size_t>(y)];
-        int nFirst = 0;
-        while (nFirst < w && !shows(line[nFirst]))
-            ++nFirst;
-        int nLast = w;
-        while (nLast > nFirst && !shows(line[nLast - 1]))
-            --nLast;
-        reach = Stretch{nFirst, nLast};
-        for (int i = nFirst; i < nLast;) {
-            if (!hides(line[i])) {
-                ++i;
-                continue;
-            }
-            const int nRun = i;
-            while (i < nLast && hides(line[i]))
-                ++i;
-            if (i - nRun > opaque.nTo - opaque.nFrom)
-                opaque = Stretch{nRun, i};
-        }
-    }
-    return rows;
-}
-
-// The rows of the scenery's pictures, measured once per picture (found again by the image's cache
-// key, which changes whenever the image does).
-std::shared_ptr<const PictureRows> RowsOf(const QImage& picture)
-{
-    static std::unordered_map<qint64, std::shared_ptr<const PictureRows>> s_rows;
-    constexpr std::size_t kMaxPictures = 64;
-    if (const auto it = s_rows.find(picture.cacheKey()); it != s_rows.end())
-        return it->second;
-    if (s_rows.size() >= kMaxPictures)
-        s_rows.clear();  // pictures rendered anew (another scale) leave old keys behind
-    auto rows = std::make_shared<const PictureRows>(MeasureRows(picture));
-    s_rows.emplace(picture.cacheKey(), rows);
-    return rows;
-}
-
 // Per row of a picture, the spans that what is painted now will not show in at the end, kept
 // sorted and apart, a few per row: past that many, a span is left out, and its pixels are
 // merely painted once more than needed.
@@ -309,29 +300,56 @@ private:
     std::vector<unsigned char> m_counts;
 };
 
-// The pictures of one layer of the scenery, transparent copies placed in their drawing order,
-// blitted only where neither a later picture's opaque pixels nor a later layer (outside the
-// visible stretches) paint over them: the result is the same to the pixel.
-class CPictureLayer {
+// Nothing of rows outside [nShownTop, nShownBottom) shows: later layers cover them whole.
+void HideRowsOutside(std::vector<RowStretches>& rows, int nShownTop, int nShownBottom)
+{
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const int row = static_cast<int>(y);
+        if (row < nShownTop || row >= nShownBottom)
+            rows[y] = RowStretches{};
+    }
+}
+
+// The transparent copy of a picture at device pixel (x, y), cut to the rows [nRowFrom, nRowTo).
+void BlitTransparentRows(QImage& dst, const QImage& src, int x, int y, int nRowFrom, int nRowTo)
+{
+    if (src.isNull() || dst.isNull() || src.depth() != 32 || dst.depth() != 32)
+        return;
+    const int a = std::max(x, 0), b = std::min(x + src.width(), dst.width());
+    const int nTop = std::max({y, nRowFrom, 0});
+    const int nBottom = std::min({y + src.height(), nRowTo, dst.height()});
+    const bool bAlpha = HasAlpha(src);
+    for (int row = nTop; row < nBottom && a < b; ++row) {
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(row));
+        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(row - y));
+        BlitRow(d + a, s + (a - x), b - a, bAlpha);
+    }
+}
+
+// The prize pictures of one layer of the scenery, darkened transparent copies placed in their
+// drawing order, blitted only where neither a later picture's opaque pixels nor a later layer
+// (outside the visible stretches) paint over them: the result is the same to the pixel.
+class CPrizeLayer {
 public:
-    CPictureLayer(QImage& target, const std::vector<RowStretches>& visible)
-        : m_target(target), m_visible(visible)
+    CPrizeLayer(QImage& target, const std::vector<RowStretches>& visible, double dScale)
+        : m_target(target), m_visible(visible), m_dScale(dScale)
     {
     }
 
-    // The picture with its top-left corner at device pixel (x, y).
-    void Add(const QImage& picture, int x, int y)
+    // The prize picture of this id at the stage's scale, with its top-left corner at device pixel
+    // (x, y).
+    void Add(unsigned nBitmap, int x, int y)
     {
-        if (picture.isNull() || picture.depth() != 32 || m_target.depth() != 32)
-            return;
         if (s_bPaintWhole) {
-            BlitTransparent(m_target, picture, x, y);
+            const CSprite sprite(nBitmap, 0, 0, 0);
+            BlitTransparent(m_target, DarkenPrizePicture(sprite.ScaledImage(m_dScale)), x, y);
             return;
         }
-        if (x >= m_target.width() || x + picture.width() <= 0 || y >= m_target.height()
-            || y + picture.height() <= 0)
+        std::shared_ptr<const CShadedPrize> pPrize = ShadedPrizePicture(nBitmap, m_dScale);
+        if (!pPrize || m_target.depth() != 32 || x >= m_target.width() || x + pPrize->Width() <= 0
+            || y >= m_target.height() || y + pPrize->Height() <= 0)
             return;
-        m_placed.push_back(Placed{picture, RowsOf(picture), x, y});
+        m_placed.push_back(Placed{std::move(pPrize), x, y});
     }
 
     // Finds what of each picture shows, last picture first, then blits that in drawing order.
@@ -345,57 +363,55 @@ public:
         for (std::size_t k = m_placed.size(); k-- > 0;) {
             const Placed& p = m_placed[k];
             const int nTop = std::max(p.y, 0);
-            const int nBottom = std::min(p.y + p.picture.height(), nRows);
+            const int nBottom = std::min(p.y + p.pPrize->Height(), nRows);
             for (int row = nTop; row < nBottom; ++row) {
-                const auto i = static_cast<std::size_t>(row - p.y);
-                const Stretch reach = p.pRows->reach[i];
-                hidden.ForEachShown(row, std::max(p.x + reach.nFrom, 0),
-                                    std::min(p.x + reach.nTo, hidden.Width()), [&](int a, int b) {
+                const CShadedPrize::Row& r = p.pPrize->GetRow(row - p.y);
+                hidden.ForEachShown(row, std::max(p.x + r.nFrom, 0), std::min(p.x + r.nTo, hidden.Width()),
+                                    [&](int a, int b) {
                                         parts.push_back(Part{static_cast<unsigned>(k), row, a, b});
                                     });
-                const Stretch opaque = p.pRows->opaque[i];
-                hidden.Hide(row, std::max(p.x + opaque.nFrom, 0),
-                            std::min(p.x + opaque.nTo, hidden.Width()));
+                hidden.Hide(row, std::max(p.x + r.nOpaqueFrom, 0),
+                            std::min(p.x + r.nOpaqueTo, hidden.Width()));
             }
         }
         const qsizetype nDstStride = m_target.bytesPerLine();
         uchar* pDst = m_target.bits();
         for (std::size_t n = parts.size(); n-- > 0;) {
             const Part& part = parts[n];
-            const Placed& p = m_placed[part.nPicture];
+            const Placed& p = m_placed[part.nPrize];
+            const CShadedPrize& prize = *p.pPrize;
+            const int y = part.nRow - p.y;
             auto* d = reinterpret_cast<QRgb*>(pDst + part.nRow * nDstStride) + p.x;
-            const auto* s = reinterpret_cast<const QRgb*>(p.picture.constScanLine(part.nRow - p.y));
-            const bool bAlpha = HasAlpha(p.picture);
             // In picture coordinates: the opaque run is copied, it gives its own pixels whatever
             // lay under them; the rest is blended.
             const int a = part.nFrom - p.x, b = part.nTo - p.x;
-            const Stretch opaque = p.pRows->opaque[static_cast<std::size_t>(part.nRow - p.y)];
-            const int oa = std::clamp(opaque.nFrom, a, b), ob = std::clamp(opaque.nTo, oa, b);
+            const CShadedPrize::Row& r = prize.GetRow(y);
+            const int oa = std::clamp(r.nOpaqueFrom, a, b), ob = std::clamp(r.nOpaqueTo, oa, b);
             if (a < oa)
-                BlitRow(d + a, s + a, oa - a, bAlpha);
+                BlitRow(d + a, prize.Pixels(y, a), oa - a, prize.HasAlpha());
             if (oa < ob)
-                std::memcpy(d + oa, s + oa, static_cast<std::size_t>(ob - oa) * sizeof(QRgb));
+                std::memcpy(d + oa, prize.Pixels(y, oa), static_cast<std::size_t>(ob - oa) * sizeof(QRgb));
             if (ob < b)
-                BlitRow(d + ob, s + ob, b - ob, bAlpha);
+                BlitRow(d + ob, prize.Pixels(y, ob), b - ob, prize.HasAlpha());
         }
         m_placed.clear();
     }
 
 private:
     struct Placed {
-        QImage picture;
-        std::shared_ptr<const PictureRows> pRows;
+        std::shared_ptr<const CShadedPrize> pPrize;
         int x;
         int y;
     };
     struct Part {
-        unsigned nPicture;
+        unsigned nPrize;
         int nRow;
         int nFrom;
         int nTo;
     };
     QImage& m_target;
     const std::vector<RowStretches>& m_visible;
+    double m_dScale;
     std::vector<Placed> m_placed;
 };
 
@@ -464,17 +480,34 @@ void CStage::PaintScenery(bool bPracticeWall)
            }))
         m_scenery.fill(Qt::black);
 
-    PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S);
+    // Trim strips of opaque tiles hide every row they cover: nothing under them is painted.
+    const CSprite tile(kBitmapTrimTile, 0, 0, 0);
+    const QImage tilePicture = ScaledPicture(kBitmapTrimTile, S);
+    auto hides = [&](int nHeight) {
+        return !s_bPaintWhole && nHeight > 0
+               && TileStrip(tilePicture, tile.GetWidth(), tile.GetHeight(), W, nHeight, S).bHides;
+    };
+    const int nDeviceHeight = m_scenery.height();
+    int nShownTop = 0, nShownBottom = nDeviceHeight;
+    if (hides(g.nTopTrimHeight))
+        nShownTop = std::min(Dev(g.nTopTrimHeight), nDeviceHeight);
+    if (hides(g.nBottomTrimHeight) && Dev(g.nBottomTrimTop) + Dev(g.nBottomTrimHeight) >= nDeviceHeight)
+        nShownBottom = std::max(Dev(g.nBottomTrimTop), nShownTop);
+    const QRect shown(0, nShownTop, m_scenery.width(), nShownBottom - nShownTop);
+
+    PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S, shown);
     PatternPolygon(m_scenery, kBitmapRightWall,
-                   {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
-    PaintPrizeWall(prizes.wall);
-    PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S);
-    PaintCeilingPrizes(prizes.ceiling, x0, y0);
+                   {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S,
+                   shown);
+    PaintPrizeWall(prizes.wall, nShownTop, nShownBottom);
+    PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S, shown);
+    PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop);
     PatternPolygon(m_scenery, kBitmapFloor,
-                   {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S);
+                   {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S,
+                   shown);
 
     PatternPolygon(m_scenery, kBitmapCounterTop,
-                   {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])}, S);
+                   {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])}, S, shown);
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
     const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
@@ -532,7 +565,7 @@ SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
     return prizes;
 }
 
-void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places)
+void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom)
 {
     const Point origin = GalleryOrigin(m_nWidth, m_nHeight);
     const int nBackLeft = Dev(origin.x), nBackTop = Dev(origin.y);
@@ -545,14 +578,15 @@ void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places)
                           nBackLeft + ScaledArtSide(kBackWallWidth, m_dScale),
                           nBackTop + ScaledArtSide(kBackWallHeight, m_dScale)};
     // The pictures show only where the side walls stay visible.
-    const std::vector<RowStretches> walls = VisibleWalls(edges);
-    CPictureLayer layer(m_scenery, walls);
+    std::vector<RowStretches> walls = VisibleWalls(edges);
+    HideRowsOutside(walls, nShownTop, nShownBottom);
+    CPrizeLayer layer(m_scenery, walls, m_dScale);
     for (const PrizePlace& place : places)
-        layer.Add(DarkPrizePicture(place.nBitmap, m_dScale), Dev(place.x), Dev(place.y));
+        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y));
     layer.Paint();
 }
 
-void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0)
+void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop)
 {
     const int W = m_nWidth;
     QImage canvas = MakeCanvas(W, y0);
@@ -560,11 +594,11 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
         return;  // no ceiling above a back wall that starts at the top edge
 
     // The pictures show only between the side walls' edges, which are blacked out below.
-    const std::vector<RowStretches> ceiling =
-        VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), canvas.height());
-    CPictureLayer layer(canvas, ceiling);
+    std::vector<RowStretches> ceiling = VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), canvas.height());
+    HideRowsOutside(ceiling, nShownTop, canvas.height());
+    CPrizeLayer layer(canvas, ceiling, m_dScale);
     for (const PrizePlace& place : places)
-        layer.Add(DarkPrizePicture(place.nBitmap, m_dScale), Dev(place.x), Dev(place.y));
+        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y));
     layer.Paint();
 
     // The corners belong to the side walls: black (transparent in a picture with alpha) there
@@ -597,13 +631,25 @@ void CStage::PaintBottomTrim()
 void CStage::PaintTrimStrip(int nTop, int nHeight)
 {
     const int W = m_nWidth;
-    QImage canvas = MakeCanvas(W, nHeight);
-    if (canvas.isNull())
+    const int nRows = Dev(nHeight);
+    if (m_scenery.isNull() || nHeight <= 0 || nRows <= 0)
         return;  // a client area too low for this strip
     const CSprite tile(kBitmapTrimTile, 0, 0, 0);
     const QImage picture = ScaledPicture(kBitmapTrimTile, m_dScale);
     const int dx = std::max(tile.GetWidth(), 1);
     const int dy = std::max(tile.GetHeight(), 1);
+    if (!s_bPaintWhole && TileStrip(picture, dx, dy, W, nHeight, m_dScale).bDirect) {
+        // Straight into the scenery, cut to the strip's rows as its canvas would cut them.
+        const int nTopRow = Dev(nTop);
+        for (int y = 0; y <= nHeight; y += dy) {
+            for (int x = 0; x <= W; x += dx)
+                BlitTransparentRows(m_scenery, picture, Dev(x), nTopRow + Dev(y), nTopRow, nTopRow + nRows);
+        }
+        return;
+    }
+    QImage canvas = MakeCanvas(W, nHeight);
+    if (canvas.isNull())
+        return;
     for (int y = 0; y <= nHeight; y += dy) {
         for (int x = 0; x <= W; x += dx)
             BlitTransparent(canvas, picture, Dev(x), Dev(y));

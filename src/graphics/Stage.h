@@ -81,8 +81,9 @@ public:
 
 private:
     void PaintScenery(bool bPracticeWall);
-    void PaintPrizeWall(const std::vector<PrizePlace>& places);
-    void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0);
+    // Rows (device pixels) outside [nShownTop, nShownBottom) are covered whole by later layers.
+    void PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom);
+    void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop);
     void PaintTopTrim();
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);

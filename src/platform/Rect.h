@@ -2,6 +2,8 @@
 // an empty rectangle meets nothing and adds nothing to a union.
 #pragma once
 
+#include <algorithm>
+
 struct Point {
     int x = 0;
     int y = 0;
@@ -26,19 +28,42 @@ struct Rect {
 };
 
 // A rectangle with no area (right <= left or bottom <= top).
-bool IsRectEmpty(const Rect& r);
+inline bool IsRectEmpty(const Rect& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 // The common part of a and b; the all-zero rectangle when they do not meet.
-Rect IntersectRect(const Rect& a, const Rect& b);
+inline Rect IntersectRect(const Rect& a, const Rect& b)
+{
+    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return IsRectEmpty(r) ? Rect{} : r;
+}
 
 // True when a and b share at least one pixel.
-bool RectsMeet(const Rect& a, const Rect& b);
+inline bool RectsMeet(const Rect& a, const Rect& b)
+{
+    return std::max(a.left, b.left) < std::min(a.right, b.right)
+        && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
 
 // The smallest rectangle holding both; an empty operand is ignored, two empty give all zero.
-Rect UnionRect(const Rect& a, const Rect& b);
+inline Rect UnionRect(const Rect& a, const Rect& b)
+{
+    if (IsRectEmpty(a))
+        return IsRectEmpty(b) ? Rect{} : b;
+    if (IsRectEmpty(b))
+        return a;
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
 
 // a moved by (dx, dy).
-Rect OffsetRect(const Rect& a, int dx, int dy);
+inline Rect OffsetRect(const Rect& a, int dx, int dy)
+{
+    return Rect{a.left + dx, a.top + dy, a.right + dx, a.bottom + dy};
+}
 
 // The rectangle spanned by two corner points in any order, grown by `grow` on every side.
 Rect SpanRect(Point a, Point b, int grow);

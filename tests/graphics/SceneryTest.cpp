@@ -333,7 +333,7 @@ TEST_F(SceneryTest, LeavingOutWhatLaterLayersCoverChangesNoPixelAtAnyScale)
     const Case cases[] = {
         {640, 480, 1},    {801, 603, 1},    {2000, 600, 1},  {640, 1400, 1},  {376, 228, 1},
         {300, 500, 1},    {853, 480, 2.25}, {641, 481, 1.5}, {1100, 500, 1.25}, {640, 900, 1.75},
-        {376, 228, 2.25}, {700, 480, 3},
+        {376, 228, 2.25}, {700, 480, 3},    {640, 480, 4.5},
     };
     unsigned nSeed = 5;
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "graphics/Stage.h"
 
 #include "art/ArtSource.h"
+#include "graphics/BitmapImage.h"
 #include "graphics/Blit.h"
 #include "graphics/PrizeShade.h"
 #include "graphics/ScaledPicture.h"
@@ -299,6 +300,22 @@ private:
     std::vector<unsigned char> m_counts;
 };
 
+// A black picture of w x h device pixels, transparent at scales other than 1; null when it has
+// no area.
+QImage BlankCanvas(int w, int h, double dScale)
+{
+    if (w <= 0 || h <= 0)
+        return {};
+    if (dScale != 1.0) {
+        QImage canvas(w, h, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        return canvas;
+    }
+    QImage canvas(w, h, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
 // Nothing of rows outside [nShownTop, nShownBottom) shows: later layers cover them whole.
 void HideRowsOutside(std::vector<RowStretches>& rows, int nShownTop, int nShownBottom)
 {
@@ -418,17 +435,7 @@ private:
 
 QImage CStage::MakeCanvas(int nWidth, int nHeight) const
 {
-    const int w = Dev(nWidth), h = Dev(nHeight);
-    if (w <= 0 || h <= 0)
-        return {};
-    if (m_dScale != 1.0) {
-        QImage canvas(w, h, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        return canvas;
-    }
-    QImage canvas(w, h, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    return canvas;
+    return BlankCanvas(Dev(nWidth), Dev(nHeight), m_dScale);
 }
 
 SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight)
@@ -534,16 +541,16 @@ SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
     if (ToDevice(W, S) <= 0 || ToDevice(H, S) <= 0)
         return prizes;  // no scenery, no draws
     // The random numbers are drawn in this order; every step depends on the size of the picture
-    // drawn before it.
-    CSprite sprite(RandomPrizePicture(), 0, 0, 0);
+    // drawn before it. Only the sizes are read here: nothing is decoded.
+    BitmapHeader shown = ReadBitmapHeader(RandomPrizePicture());
     auto column = [&](int x) {
         for (int y = 0; y < H; y += PrizeStep()) {
             const unsigned nBitmap = RandomPrizePicture();
-            sprite.SetBitmap(nBitmap);
+            shown = ReadBitmapHeader(nBitmap);
             prizes.wall.push_back(PrizePlace{nBitmap, x, y});
         }
     };
-    for (int x = W / 2; x + sprite.GetWidth() > 0; x -= PrizeStep())
+    for (int x = W / 2; x + shown.nWidth > 0; x -= PrizeStep())
         column(x);
     for (int x = W / 2; x <= W; x += PrizeStep())
         column(x);
@@ -551,13 +558,13 @@ SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
     const int y0 = GalleryOrigin(W, H).y;
     if (ToDevice(y0, S) <= 0)
         return prizes;  // no ceiling above a back wall that starts at the top edge
-    sprite.SetBitmap(RandomPrizePicture());
+    shown = ReadBitmapHeader(RandomPrizePicture());
     // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
     // over the one below.
-    for (int y = y0; y + sprite.GetHeight() > 0; y -= ((Random() & 6) | 1) + 15) {
+    for (int y = y0; y + shown.nHeight > 0; y -= ((Random() & 6) | 1) + 15) {
         for (int x = 0; x < W; x += PrizeStep()) {
             const unsigned nBitmap = RandomPrizePicture();
-            sprite.SetBitmap(nBitmap);
+            shown = ReadBitmapHeader(nBitmap);
             prizes.ceiling.push_back(PrizePlace{nBitmap, x, y});
         }
     }
@@ -588,16 +595,19 @@ void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop
 void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop)
 {
     const int W = m_nWidth;
-    QImage canvas = MakeCanvas(W, y0);
+    const int nRows = Dev(y0);
+    // The canvas starts at the first row that shows (the top trim may cover those above it).
+    const int nFirst = std::clamp(nShownTop, 0, std::max(nRows, 0));
+    QImage canvas = BlankCanvas(Dev(W), nRows - nFirst, m_dScale);
     if (canvas.isNull())
-        return;  // no ceiling above a back wall that starts at the top edge
+        return;  // no ceiling above a back wall that starts at the top edge, or none showing
 
     // The pictures show only between the side walls' edges, which are blacked out below.
-    std::vector<RowStretches> ceiling = VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), canvas.height());
-    HideRowsOutside(ceiling, nShownTop, canvas.height());
+    std::vector<RowStretches> ceiling = VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), nRows);
+    ceiling.erase(ceiling.begin(), ceiling.begin() + nFirst);
     CPrizeLayer layer(canvas, ceiling, m_dScale);
     for (const PrizePlace& place : places)
-        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y));
+        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y) - nFirst);
     layer.Paint();
 
     // The corners belong to the side walls: black (transparent in a picture with alpha) there
@@ -606,13 +616,14 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.translate(0, -nFirst);
     painter.setPen(QPen(clear, 3 * m_dScale, Qt::SolidLine));
     painter.setBrush(QBrush(clear));
     painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(Dev(x0), Dev(y0)), QPoint(0, Dev(y0))}));
     painter.drawPolygon(QPolygon({QPoint(Dev(W), 0), QPoint(Dev(W - x0), Dev(y0)), QPoint(Dev(W), Dev(y0))}));
     painter.end();
 
-    CompositeStrip(canvas, 0);
+    BlitTransparent(m_scenery, canvas, 0, nFirst);
 }
 
 void CStage::PaintTopTrim()

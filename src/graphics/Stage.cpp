@@ -7,6 +7,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/StageLayout.h"
+#include "platform/FreeMemory.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -78,6 +79,9 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
     Spare().frame = QImage();
     PaintScenery(bPracticeWall);
     m_pGun = std::make_unique<CGun>();
+    // The scenery's temporaries and what the last stage held are freed by now; the C library
+    // would keep them for later allocations, resident for as long as this stage lives.
+    ReturnFreeMemory();
 }
 
 CStage::~CStage()
@@ -275,9 +279,9 @@ namespace {
 // copying a small rectangle: those go in bands of fewer rows. Big areas keep the pool.
 constexpr int kCopyRows = 64;
 constexpr long long kPoolWorthIt = 512 * 1024;
-// The most pixels a band composed off screen holds (2 MB): as many as a copy that is worth the
-// pool, a sixteenth of a 4K frame.
-constexpr int kBandPixels = 512 * 1024;
+// The most pixels a band composed off screen holds (1 MB, a 32nd of a 4K frame): big enough that
+// a band costs little more than its pixels, small enough to stay in the cache.
+constexpr int kBandPixels = 256 * 1024;
 
 // Draws the source rectangle (in the picture's pixels) at the same place of the screen, whose
 // painter counts in its own units: one frame pixel is one device pixel of the screen.

@@ -4,7 +4,6 @@
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
-#include "graphics/PictureSpans.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/StageLayout.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -145,86 +143,6 @@ QImage PartOf(QImage& picture, const Rect& r)
 
 }  // namespace
 
-bool CStage::DrawTopmostFirst(QImage& part, const Rect& band)
-{
-    // Only where every sprite of the band is a black-keyed picture known by its runs: each of its
-    // pixels is then either left out or copied as it is, and a pixel shows the topmost sprite
-    // that copies one there. Drawn from the top down, a pixel is written once however many
-    // sprites are stacked on it (a prize show's pictures fly in heaps).
-    // The pictures are let go on every way out: a picture still held here would be copied at
-    // its owner's next drawing into it.
-    struct Release {
-        std::vector<LayerRef>& layers;
-        ~Release() { layers.clear(); }
-    } release{m_layers};
-    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-        if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), band))
-            continue;
-        if (!p->TestFlag(SPRITE_TRANSPARENT) || p->ContentRects(m_dScale) != nullptr)
-            return false;
-        QImage picture = p->ScaledImage(m_dScale);
-        if (picture.format() != QImage::Format_RGB32)
-            return false;
-        std::shared_ptr<const PictureSpans> pSpans = FindPictureSpans(picture);
-        if (!pSpans)
-            return false;
-        m_layers.push_back(LayerRef{std::move(picture), std::move(pSpans), Dev(p->GetLeft()), Dev(p->GetTop())});
-    }
-    if (m_layers.size() < 2)
-        return false;  // nothing stacked: the plain way is as quick
-    const qsizetype nStride = part.bytesPerLine();
-    for (int y = band.top; y < band.bottom; ++y) {
-        auto* d = reinterpret_cast<QRgb*>(part.bits() + (y - band.top) * nStride);
-        m_covered.clear();  // the stretches of this row a sprite above has copied, in order
-        for (auto it = m_layers.rbegin(); it != m_layers.rend(); ++it) {
-            const int sy = y - it->y;
-            if (sy < 0 || sy >= it->picture.height())
-                continue;
-            const auto* s = reinterpret_cast<const QRgb*>(it->picture.constScanLine(sy));
-            const PictureSpans& spans = *it->pSpans;
-            for (std::uint32_t i = spans.rowStart[static_cast<std::size_t>(sy)];
-                 i < spans.rowStart[static_cast<std::size_t>(sy) + 1]; ++i) {
-                const int a = std::max(spans.spans[i].nFrom + it->x, band.left);
-                const int b = std::min(spans.spans[i].nTo + it->x, band.right);
-                if (a < b)
-                    CopyUncovered(d, band.left, s, it->x, a, b);
-            }
-        }
-    }
-    return true;
-}
-
-void CStage::CopyUncovered(QRgb* d, int dx, const QRgb* s, int sx, int a, int b)
-{
-    // The parts of [a, b) no stretch of m_covered holds are copied (d's pixel 0 is the frame's
-    // pixel dx, s's is sx); then [a, b) joins them.
-    auto copy = [&](int from, int to) {
-        std::memcpy(d + (from - dx), s + (from - sx), static_cast<std::size_t>(to - from) * sizeof(QRgb));
-    };
-    int x = a;
-    auto it = std::lower_bound(m_covered.begin(), m_covered.end(), a,
-                               [](const std::pair<int, int>& c, int v) { return c.second <= v; });
-    for (auto c = it; c != m_covered.end() && c->first < b; ++c) {
-        if (c->first > x)
-            copy(x, c->first);
-        x = std::max(x, c->second);
-    }
-    if (x < b)
-        copy(x, b);
-    // Merge [a, b) with the stretches it meets or touches.
-    auto first = std::lower_bound(m_covered.begin(), m_covered.end(), a,
-                                  [](const std::pair<int, int>& c, int v) { return c.second < v; });
-    auto last = first;
-    int from = a, to = b;
-    while (last != m_covered.end() && last->first <= b) {
-        from = std::min(from, last->first);
-        to = std::max(to, last->second);
-        ++last;
-    }
-    first = m_covered.erase(first, last);
-    m_covered.insert(first, std::make_pair(from, to));
-}
-
 void CStage::ComposeRegion(QImage& target)
 {
     const Rect whole{0, 0, target.width(), target.height()};
@@ -237,8 +155,6 @@ void CStage::ComposeRegion(QImage& target)
             const Rect band{r.left, top, r.right, std::min(top + nRows, r.bottom)};
             QImage part = PartOf(target, band);
             BlitOpaque(part, 0, 0, m_scenery, band);
-            if (DrawTopmostFirst(part, band))
-                continue;
             // Every sprite to redraw lies inside the region, so drawing it band by band, in list
             // order in each, draws it whole.
             const Point origin{band.left, band.top};

@@ -8,12 +8,10 @@
 
 #include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class CGun;
 class CSprite;
-struct PictureSpans;
 class QPainter;
 
 // One of the scenery's prize pictures and where it hangs, in logical pixels.
@@ -55,12 +53,6 @@ public:
     // Restores the dirty region from the scenery and draws the sprites marked for redraw over it,
     // in list order, a band of rows at a time.
     void ComposeRegion(QImage& target);
-    // Draws a band's sprites from the topmost down, each pixel once, when all of them allow it;
-    // false (nothing drawn) when they do not.
-    bool DrawTopmostFirst(QImage& part, const Rect& band);
-    // Copies what of [a, b) on a row no sprite above has drawn yet; d's pixel 0 is the frame's
-    // pixel dx, s's is sx.
-    void CopyUncovered(QRgb* d, int dx, const QRgb* s, int sx, int a, int b);
     // Draw a sprite's picture into a target whose pixel (0, 0) is the frame's pixel origin;
     // only what falls inside the target is drawn.
     void DrawOpaque(CSprite& sprite, QImage& target, Point origin = {});
@@ -126,15 +118,6 @@ private:
     // The pixels of the band or gun picture, kept from one Present to the next.
     std::vector<QRgb> m_scratch;
     CDirtyRegion m_lastCopy;
-    // DrawTopmostFirst's sprites of a band and a row's stretches already drawn, kept for the next.
-    struct LayerRef {
-        QImage picture;
-        std::shared_ptr<const PictureSpans> pSpans;
-        int x = 0;
-        int y = 0;
-    };
-    std::vector<LayerRef> m_layers;
-    std::vector<std::pair<int, int>> m_covered;
 };
 
 // Gallery origin, the top-left corner of the back wall, for a client size.

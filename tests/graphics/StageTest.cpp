@@ -4,7 +4,6 @@
 #include "graphics/Stage.h"
 #include "platform/BitmapIds.h"
 
-#include "graphics/Blit.h"
 #include "graphics/Gun.h"
 #include "graphics/Sprite.h"
 #include "support/GraphicsWorld.h"
@@ -12,8 +11,6 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
@@ -235,33 +232,3 @@ INSTANTIATE_TEST_SUITE_P(Paths, PresentTest, ::testing::Values(Path::Direct, Pat
                                  : info.param == Path::Bands  ? "Bands"
                                                               : "Frame";
                          });
-
-// Pictures stacked on one another (a prize show's heaps) are drawn from the topmost down, each
-// pixel once: the frame must be what drawing them bottom up, one over the other, gives.
-TEST(StackedSpritesTest, AHeapOfPicturesShowsWhatDrawingThemInOrderShows)
-{
-    GraphicsWorld world;
-    g_pStage = new CStage(640, 480, true);
-    g_pStage->GetGun()->SetMuzzle(639, 479);  // in a corner the comparison leaves out
-    g_pStage->GetGun()->SetButt(639, 479);
-    std::vector<CSprite*> heap;
-    for (unsigned i = 0; i < 12; ++i) {
-        auto* p = new CSprite(kBitmapPrizeBearBrown + i, kGallerySpriteFlags, 150 + 9 * static_cast<int>(i), 100);
-        g_pSpriteList->AddSprite(p);
-        heap.push_back(p);
-    }
-    for (int step = 0; step < 12; ++step) {
-        for (std::size_t i = 0; i < heap.size(); ++i) {
-            heap[i]->Invalidate();
-            heap[i]->MoveBy(static_cast<int>(i % 3) - 1, (step + static_cast<int>(i)) % 5 - 2);
-            heap[i]->Invalidate();
-        }
-        g_pStage->Present(nullptr);
-        world.ClearDirty();
-        QImage expected = g_pStage->GetScenery().copy();
-        for (CSprite* p : heap)
-            BlitTransparent(expected, p->Image(), p->GetLeft(), p->GetTop());
-        const QRect compared(0, 0, 600, 440);
-        ASSERT_EQ(g_pStage->GetFrame().copy(compared), expected.copy(compared)) << "step " << step;
-    }
-}

@@ -1,6 +1,7 @@
 // Darker prize pictures for the scenery.
 #include "graphics/PrizeShade.h"
 
+#include "graphics/BitmapImage.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Palette.h"
@@ -86,18 +87,36 @@ QImage Darken(const QImage& picture, const std::unordered_map<QRgb, QRgb>& shade
     return out;
 }
 
-}  // namespace
-
-QImage DarkenPrizePicture(const QImage& picture)
+// The palette is made once and never changes while the game runs; the shades follow it.
+const std::unordered_map<QRgb, QRgb>& Shades()
 {
-    // The palette is made once and never changes while the game runs; the shades follow it.
     static const CPalette* s_pFor = nullptr;
     static std::unordered_map<QRgb, QRgb> s_shades;
     if (g_pPalette != s_pFor) {
         s_shades = g_pPalette ? BuildShades(*g_pPalette) : std::unordered_map<QRgb, QRgb>{};
         s_pFor = g_pPalette;
     }
-    return Darken(picture, s_shades);
+    return s_shades;
+}
+
+// The bitmap of this id decoded through its colour table darkened: what darkening the decoded
+// picture gives, for one lookup a pixel, and the full picture is never decoded for it.
+QImage DarkenedBitmap(unsigned nBitmapId)
+{
+    const std::unordered_map<QRgb, QRgb>& shades = Shades();
+    return LoadBitmapImageMapped(nBitmapId, [&shades](QRgb c) {
+        if (IsTransparentPixel(c))
+            return c;
+        const auto it = shades.find(c | 0xff000000u);
+        return it != shades.end() ? it->second : Darker(c);
+    });
+}
+
+}  // namespace
+
+QImage DarkenPrizePicture(const QImage& picture)
+{
+    return Darken(picture, Shades());
 }
 
 CShadedPrize::CShadedPrize(const QImage& darkened)
@@ -153,10 +172,11 @@ std::shared_ptr<const CShadedPrize> ShadedPrizePicture(unsigned nBitmapId, doubl
     }
     if (const auto it = s_prizes.find(nBitmapId); it != s_prizes.end())
         return it->second;
-    const QImage picture = ScaledPictureUnkept(nBitmapId, dScale);
+    const QImage dark = dScale == 1.0 ? DarkenedBitmap(nBitmapId)
+                                      : DarkenPrizePicture(ScaledPictureUnkept(nBitmapId, dScale));
     std::shared_ptr<const CShadedPrize> pPrize;
-    if (!picture.isNull() && picture.depth() == 32)
-        pPrize = std::make_shared<const CShadedPrize>(DarkenPrizePicture(picture));
+    if (!dark.isNull() && dark.depth() == 32)
+        pPrize = std::make_shared<const CShadedPrize>(dark);
     s_prizes.emplace(nBitmapId, pPrize);
     return pPrize;
 }

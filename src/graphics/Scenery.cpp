@@ -2,6 +2,7 @@
 #include "graphics/Stage.h"
 
 #include "art/ArtSource.h"
+#include "graphics/BitmapImage.h"
 #include "graphics/Blit.h"
 #include "graphics/PrizeShade.h"
 #include "graphics/ScaledPicture.h"
@@ -534,16 +535,16 @@ SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
     if (ToDevice(W, S) <= 0 || ToDevice(H, S) <= 0)
         return prizes;  // no scenery, no draws
     // The random numbers are drawn in this order; every step depends on the size of the picture
-    // drawn before it.
-    CSprite sprite(RandomPrizePicture(), 0, 0, 0);
+    // drawn before it. Only the sizes are read here: nothing is decoded.
+    BitmapHeader shown = ReadBitmapHeader(RandomPrizePicture());
     auto column = [&](int x) {
         for (int y = 0; y < H; y += PrizeStep()) {
             const unsigned nBitmap = RandomPrizePicture();
-            sprite.SetBitmap(nBitmap);
+            shown = ReadBitmapHeader(nBitmap);
             prizes.wall.push_back(PrizePlace{nBitmap, x, y});
         }
     };
-    for (int x = W / 2; x + sprite.GetWidth() > 0; x -= PrizeStep())
+    for (int x = W / 2; x + shown.nWidth > 0; x -= PrizeStep())
         column(x);
     for (int x = W / 2; x <= W; x += PrizeStep())
         column(x);
@@ -551,13 +552,13 @@ SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
     const int y0 = GalleryOrigin(W, H).y;
     if (ToDevice(y0, S) <= 0)
         return prizes;  // no ceiling above a back wall that starts at the top edge
-    sprite.SetBitmap(RandomPrizePicture());
+    shown = ReadBitmapHeader(RandomPrizePicture());
     // Rows start at the ceiling's bottom edge and climb in steps of 16 to 22 pixels, each drawn
     // over the one below.
-    for (int y = y0; y + sprite.GetHeight() > 0; y -= ((Random() & 6) | 1) + 15) {
+    for (int y = y0; y + shown.nHeight > 0; y -= ((Random() & 6) | 1) + 15) {
         for (int x = 0; x < W; x += PrizeStep()) {
             const unsigned nBitmap = RandomPrizePicture();
-            sprite.SetBitmap(nBitmap);
+            shown = ReadBitmapHeader(nBitmap);
             prizes.ceiling.push_back(PrizePlace{nBitmap, x, y});
         }
     }

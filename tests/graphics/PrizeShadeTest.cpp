@@ -111,27 +111,50 @@ TEST(PrizeShade, AShadedPrizeKeepsEachRowFromItsFirstToItsLastDrawnPixelAndItsLo
     }
 }
 
+namespace {
+
+// The shaded prize holds exactly the darkened picture's drawn pixels.
+void ExpectShadedPrizeIs(const std::shared_ptr<const CShadedPrize>& pPrize, const QImage& dark)
+{
+    ASSERT_NE(pPrize, nullptr);
+    ASSERT_EQ(pPrize->Width(), dark.width());
+    ASSERT_EQ(pPrize->Height(), dark.height());
+    for (int y = 0; y < dark.height(); ++y) {
+        const CShadedPrize::Row& r = pPrize->GetRow(y);
+        for (int x = 0; x < dark.width(); ++x) {
+            const QRgb c = reinterpret_cast<const QRgb*>(dark.constScanLine(y))[x];
+            if (x >= r.nFrom && x < r.nTo) {
+                ASSERT_EQ(*pPrize->Pixels(y, x), c) << x << "," << y;
+            } else {
+                ASSERT_TRUE(HasAlpha(dark) ? qAlpha(c) == 0 : IsTransparentPixel(c)) << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 TEST(PrizeShade, TheScenerysPrizeIsTheDarkenedPictureAtItsScale)
 {
     for (double dScale : {1.0, 2.25}) {
         SCOPED_TRACE(dScale);
-        const QImage dark = DarkenPrizePicture(ScaledPicture(kBitmapPrizeBunnyWhite, dScale));
-        const std::shared_ptr<const CShadedPrize> pPrize = ShadedPrizePicture(kBitmapPrizeBunnyWhite, dScale);
-        ASSERT_NE(pPrize, nullptr);
-        ASSERT_EQ(pPrize->Width(), dark.width());
-        ASSERT_EQ(pPrize->Height(), dark.height());
-        for (int y = 0; y < dark.height(); ++y) {
-            const CShadedPrize::Row& r = pPrize->GetRow(y);
-            for (int x = 0; x < dark.width(); ++x) {
-                const QRgb c = reinterpret_cast<const QRgb*>(dark.constScanLine(y))[x];
-                if (x >= r.nFrom && x < r.nTo) {
-                    ASSERT_EQ(*pPrize->Pixels(y, x), c) << x << "," << y;
-                } else {
-                    ASSERT_TRUE(HasAlpha(dark) ? qAlpha(c) == 0 : IsTransparentPixel(c)) << x << "," << y;
-                }
-            }
-        }
+        ExpectShadedPrizeIs(ShadedPrizePicture(kBitmapPrizeBunnyWhite, dScale),
+                            DarkenPrizePicture(ScaledPicture(kBitmapPrizeBunnyWhite, dScale)));
     }
     EXPECT_EQ(ShadedPrizePicture(kBitmapPrizeBunnyWhite, 2.25), ShadedPrizePicture(kBitmapPrizeBunnyWhite, 2.25))
         << "kept for the next rebuild";
+}
+
+TEST(PrizeShade, AtScaleOneEveryPrizeIsItsBitmapDarkenedThroughTheGamesColourTable)
+{
+    // At scale 1 the scenery's prize is decoded straight through a darkened colour table.
+    ASSERT_EQ(g_pPalette, nullptr);
+    const std::unique_ptr<CPalette> pPalette = LoadGamePalette(kBitmapPalette);
+    ASSERT_NE(pPalette, nullptr);
+    g_pPalette = pPalette.get();
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId) {
+        SCOPED_TRACE(nId);
+        ExpectShadedPrizeIs(ShadedPrizePicture(nId, 1.0), DarkenPrizePicture(ScaledPicture(nId, 1.0)));
+    }
+    g_pPalette = nullptr;
 }

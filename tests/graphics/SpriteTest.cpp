@@ -1,5 +1,6 @@
 // Sprites: pictures from the embedded bitmaps, their rectangle, flags and the dirty rectangle.
 #include "graphics/Sprite.h"
+#include "graphics/BitmapImage.h"
 #include "platform/BitmapIds.h"
 
 #include "support/GraphicsWorld.h"
@@ -204,4 +205,34 @@ TEST(PackedBitmap, MalformedOrTruncatedBytesGiveNoPicture)
         EXPECT_EQ(h.nWidth, 0) << c.what;
     }
     EXPECT_TRUE(DecodePackedBitmap(nullptr, 100, nullptr).isNull());
+}
+
+TEST(PackedBitmap, TheHeaderReadAloneIsWhatDecodingReportsForEveryId)
+{
+    // Every id of the game and the gaps between them, which have no picture.
+    for (unsigned nId = 100; nId < 260; ++nId) {
+        BitmapHeader decoded{-1, -1, -1};
+        LoadBitmapImage(nId, &decoded);
+        const BitmapHeader read = ReadBitmapHeader(nId);
+        EXPECT_EQ(read.nWidth, decoded.nWidth) << nId;
+        EXPECT_EQ(read.nHeight, decoded.nHeight) << nId;
+        EXPECT_EQ(read.nBitCount, decoded.nBitCount) << nId;
+    }
+}
+
+TEST(PackedBitmap, AMappedDecodeIsTheDecodedPictureWithEveryPixelMapped)
+{
+    auto swap = [](QRgb c) { return qRgb(qBlue(c), qRed(c), 255 - qGreen(c)); };
+    for (unsigned nId : {kBitmapPrizeBearBrown, kBitmapCurtainOdd, kBitmapSight, kBitmapBoard}) {
+        SCOPED_TRACE(nId);
+        QImage expected = LoadBitmapImage(nId).copy();
+        ASSERT_FALSE(expected.isNull());
+        for (int y = 0; y < expected.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(expected.scanLine(y));
+            for (int x = 0; x < expected.width(); ++x)
+                line[x] = swap(line[x]);
+        }
+        EXPECT_EQ(LoadBitmapImageMapped(nId, swap), expected);
+    }
+    EXPECT_TRUE(LoadBitmapImageMapped(99999, swap).isNull());
 }

@@ -300,6 +300,22 @@ private:
     std::vector<unsigned char> m_counts;
 };
 
+// A black picture of w x h device pixels, transparent at scales other than 1; null when it has
+// no area.
+QImage BlankCanvas(int w, int h, double dScale)
+{
+    if (w <= 0 || h <= 0)
+        return {};
+    if (dScale != 1.0) {
+        QImage canvas(w, h, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        return canvas;
+    }
+    QImage canvas(w, h, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
 // Nothing of rows outside [nShownTop, nShownBottom) shows: later layers cover them whole.
 void HideRowsOutside(std::vector<RowStretches>& rows, int nShownTop, int nShownBottom)
 {
@@ -419,17 +435,7 @@ private:
 
 QImage CStage::MakeCanvas(int nWidth, int nHeight) const
 {
-    const int w = Dev(nWidth), h = Dev(nHeight);
-    if (w <= 0 || h <= 0)
-        return {};
-    if (m_dScale != 1.0) {
-        QImage canvas(w, h, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        return canvas;
-    }
-    QImage canvas(w, h, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    return canvas;
+    return BlankCanvas(Dev(nWidth), Dev(nHeight), m_dScale);
 }
 
 SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight)
@@ -589,16 +595,19 @@ void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop
 void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop)
 {
     const int W = m_nWidth;
-    QImage canvas = MakeCanvas(W, y0);
+    const int nRows = Dev(y0);
+    // The canvas starts at the first row that shows (the top trim may cover those above it).
+    const int nFirst = std::clamp(nShownTop, 0, std::max(nRows, 0));
+    QImage canvas = BlankCanvas(Dev(W), nRows - nFirst, m_dScale);
     if (canvas.isNull())
-        return;  // no ceiling above a back wall that starts at the top edge
+        return;  // no ceiling above a back wall that starts at the top edge, or none showing
 
     // The pictures show only between the side walls' edges, which are blacked out below.
-    std::vector<RowStretches> ceiling = VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), canvas.height());
-    HideRowsOutside(ceiling, nShownTop, canvas.height());
+    std::vector<RowStretches> ceiling = VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), nRows);
+    ceiling.erase(ceiling.begin(), ceiling.begin() + nFirst);
     CPrizeLayer layer(canvas, ceiling, m_dScale);
     for (const PrizePlace& place : places)
-        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y));
+        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y) - nFirst);
     layer.Paint();
 
     // The corners belong to the side walls: black (transparent in a picture with alpha) there
@@ -607,13 +616,14 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.translate(0, -nFirst);
     painter.setPen(QPen(clear, 3 * m_dScale, Qt::SolidLine));
     painter.setBrush(QBrush(clear));
     painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(Dev(x0), Dev(y0)), QPoint(0, Dev(y0))}));
     painter.drawPolygon(QPolygon({QPoint(Dev(W), 0), QPoint(Dev(W - x0), Dev(y0)), QPoint(Dev(W), Dev(y0))}));
     painter.end();
 
-    CompositeStrip(canvas, 0);
+    BlitTransparent(m_scenery, canvas, 0, nFirst);
 }
 
 void CStage::PaintTopTrim()

@@ -9,10 +9,13 @@
 #include "graphics/StageLayout.h"
 #include "platform/FreeMemory.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -123,21 +126,21 @@ void CStage::MarkSprites()
     } while (bGrew);
 }
 
-void CStage::RestoreBackground()
+void CStage::RestoreBackground(QImage& target)
 {
     for (const Rect& r : m_device)
-        BlitOpaque(m_frame, r.left, r.top, m_scenery, r);
+        BlitOpaque(target, r.left, r.top, m_scenery, r);
 }
 
-void CStage::DrawSprites()
+void CStage::DrawSprites(QImage& target)
 {
     for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
         if (!p->TestFlag(SPRITE_REDRAW))
             continue;
         if (p->TestFlag(SPRITE_TRANSPARENT)) {
-            DrawTransparent(*p, m_frame);
+            DrawTransparent(*p, target);
         } else {
-            DrawOpaque(*p, m_frame);
+            DrawOpaque(*p, target);
             p->ClearFlag(SPRITE_REDRAW);
         }
     }
@@ -165,6 +168,41 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
     }
 }
 
+namespace {
+
+// The pixels the painter paints into, as a picture the size of the stage whose pixel (0, 0) is
+// the stage's: a window's backing store is such a picture in memory, and composing straight into
+// it saves a copy of every dirty pixel and a picture of the window's size. False (and nothing
+// made) for anything else: a device that is no picture in memory, a format of other than 32-bit
+// pixels, a transformation that is more than the screen's pixel ratio and a whole-pixel offset,
+// or a picture that does not hold the whole stage.
+bool ScreenPixels(QPainter& screen, QSize stage, QImage& view)
+{
+    QPaintEngine* pEngine = screen.paintEngine();
+    QPaintDevice* pDevice = pEngine != nullptr ? pEngine->paintDevice() : nullptr;
+    if (pDevice == nullptr || pDevice->devType() != QInternal::Image)
+        return false;
+    auto* pImage = static_cast<QImage*>(pDevice);
+    const QImage::Format format = pImage->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const qreal ratio = screen.device() != nullptr ? screen.device()->devicePixelRatioF() : 1;
+    const QTransform t = screen.deviceTransform();
+    const int dx = qRound(t.dx()), dy = qRound(t.dy());
+    auto whole = [](qreal v, int n) { return std::abs(v - n) < 1e-6; };
+    if (t.type() > QTransform::TxScale || !qFuzzyCompare(t.m11(), ratio) || !qFuzzyCompare(t.m22(), ratio)
+        || !whole(t.dx(), dx) || !whole(t.dy(), dy) || dx < 0 || dy < 0
+        || pImage->width() - dx < stage.width() || pImage->height() - dy < stage.height())
+        return false;
+    const qsizetype nStride = pImage->bytesPerLine();
+    view = QImage(pImage->bits() + dy * nStride + dx * qsizetype(sizeof(QRgb)), stage.width(), stage.height(),
+                  nStride, QImage::Format_RGB32);
+    return true;
+}
+
+}  // namespace
+
 void CStage::Present(QPainter* pScreen)
 {
     m_lastCopy.Clear();
@@ -174,20 +212,26 @@ void CStage::Present(QPainter* pScreen)
         m_bWholeDue = true;
     }
     const bool bFrame = !m_frame.isNull();
+    // Without a frame of its own the stage composes into the screen's pixels where it can reach
+    // them, and else band by band through a small picture.
+    QImage screen;
+    const bool bDirect = !bFrame && pScreen != nullptr && !m_scenery.isNull()
+        && ScreenPixels(*pScreen, m_scenery.size(), screen);
+    QImage& target = bFrame ? m_frame : screen;
     MarkSprites();
-    if (bFrame) {
-        RestoreBackground();
-        DrawSprites();
+    if (bFrame || bDirect) {
+        RestoreBackground(target);
+        DrawSprites(target);
     }
     if (m_device.IsEmpty())
         return;
-    if (bFrame)
-        m_pGun->Draw(m_frame, m_device, m_dScale);
+    if (bFrame || bDirect)
+        m_pGun->Draw(target, m_device, m_dScale);
     // The region may reach past the client area (a fresh gun, shots beyond the edges).
     m_lastCopy = m_device;
     m_lastCopy.ClipTo(Rect{0, 0, m_scenery.width(), m_scenery.height()});
     m_device.Clear();
-    if (pScreen == nullptr)
+    if (pScreen == nullptr || bDirect)
         return;
     if (bFrame) {
         CopyFrame(*pScreen);

@@ -41,16 +41,17 @@ public:
 
     // Brings the dirty region up to date, rectangle by rectangle, and shows it on the screen in
     // one paint, device pixel for device pixel. With a painter and no frame the region is composed
-    // band by band in a small scratch picture, each band drawn to the screen as soon as it is
-    // done: a window holds no second picture of its size. With no painter it composes into the
+    // straight into the screen's pixels when the painter paints into a picture in memory (a
+    // window's backing store), else band by band in a small scratch picture, each band drawn to
+    // the screen as soon as it is done: a window holds no second picture of its size. With no painter it composes into the
     // frame instead (tools, tests), which it makes at the first such call with the whole stage
     // due; once there the frame is kept up to date and the screen copies from it.
     void Present(QPainter* pScreen);
 
     // The steps of Present, in order.
     void MarkSprites();
-    void RestoreBackground();
-    void DrawSprites();
+    void RestoreBackground(QImage& target);
+    void DrawSprites(QImage& target);
     // Draw a sprite's picture into a target whose pixel (0, 0) is the frame's pixel origin;
     // only what falls inside the target is drawn.
     void DrawOpaque(CSprite& sprite, QImage& target, Point origin = {});

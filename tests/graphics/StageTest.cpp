@@ -1,6 +1,6 @@
 // One Present: restore the dirty region, draw the sprites it touches in list order, the gun on
-// top, and copy exactly that region to the screen, rectangle by rectangle; composed band by band
-// straight for the window, or in the stage's frame once a tool has asked for one.
+// top, and copy exactly that region to the screen, rectangle by rectangle; composed straight into
+// the window's pixels, band by band, or in the stage's frame once a tool has asked for one.
 #include "graphics/Stage.h"
 #include "platform/BitmapIds.h"
 
@@ -20,8 +20,10 @@ const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kScreen = qRgb(1, 2, 3);
 
-// Every test runs both ways a Present reaches the window.
-enum class Path { Bands, Frame };
+// Every test runs all three ways a Present reaches the window: straight into the pixels of a
+// screen that is a picture of 32-bit pixels in memory (a backing store), band by band into any
+// other (here one of 24-bit pixels), and through the stage's frame once a tool has asked for one.
+enum class Path { Direct, Bands, Frame };
 
 class PresentTest : public GraphicsWorldTest, public ::testing::WithParamInterface<Path> {
 protected:
@@ -50,6 +52,15 @@ protected:
 
     void Present()
     {
+        if (GetParam() == Path::Bands) {
+            QImage screen = m_screen.convertToFormat(QImage::Format_RGB888);
+            {
+                QPainter p(&screen);
+                g_pStage->Present(&p);
+            }
+            m_screen = screen.convertToFormat(QImage::Format_RGB32);
+            return;
+        }
         QPainter p(&m_screen);
         g_pStage->Present(&p);
     }
@@ -217,9 +228,11 @@ TEST_P(PresentTest, TheGunOutsideEveryRectangleLeavesTheFrameAlone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PresentTest, ::testing::Values(Path::Bands, Path::Frame),
+INSTANTIATE_TEST_SUITE_P(Paths, PresentTest, ::testing::Values(Path::Direct, Path::Bands, Path::Frame),
                          [](const ::testing::TestParamInfo<Path>& info) {
-                             return info.param == Path::Bands ? "Bands" : "Frame";
+                             return info.param == Path::Direct ? "Direct"
+                                 : info.param == Path::Bands  ? "Bands"
+                                                              : "Frame";
                          });
 
 // The window's paint draws the gun exactly as the frame does wherever the frame's edges and the

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -64,9 +65,9 @@ int PrizeStep()
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
 // scenery's top-left corner, so the tiles line up from one polygon to the next.
-// Only the rows in shown are painted: later layers cover the rest whole.
+// Only what lies in shown is painted: later layers cover the rest whole.
 void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale,
-                    const QRect& shown)
+                    const QRegion& shown)
 {
     const QImage pattern = ScaledPicture(nPattern, dScale);
     QPolygon polygon;
@@ -74,8 +75,8 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
         polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (shown != dst.rect())
-        painter.setClipRect(shown);
+    if (shown != QRegion(dst.rect()))
+        painter.setClipRegion(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
     painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
     painter.drawPolygon(polygon);
@@ -265,6 +266,13 @@ public:
             shown(nFrom, nTo);
     }
 
+    // True when the whole row is hidden.
+    bool HidesRow(int row) const
+    {
+        const Stretch& first = m_spans[static_cast<std::size_t>(row) * kMaxSpans];
+        return m_counts[static_cast<std::size_t>(row)] == 1 && first.nFrom <= 0 && first.nTo >= m_nWidth;
+    }
+
     // Adds [nFrom, nTo) to the row's hidden spans, merging those it meets or touches.
     void Hide(int row, int nFrom, int nTo)
     {
@@ -368,14 +376,14 @@ public:
         m_placed.push_back(Placed{std::move(pPrize), x, y});
     }
 
-    // Finds what of each picture shows, last picture first, then blits that in drawing order.
-    void Paint()
+    // Finds what of each picture shows, last picture first.
+    void Plan()
     {
-        if (m_placed.empty())
-            return;
-        CHiddenSpans hidden(m_target.width(), m_visible);
+        m_pHidden = std::make_unique<CHiddenSpans>(m_target.width(), m_visible);
+        CHiddenSpans& hidden = *m_pHidden;
         const int nRows = std::min(m_target.height(), static_cast<int>(m_visible.size()));
-        std::vector<Part> parts;
+        std::vector<Part>& parts = m_parts;
+        parts.clear();
         for (std::size_t k = m_placed.size(); k-- > 0;) {
             const Placed& p = m_placed[k];
             const int nTop = std::max(p.y, 0);
@@ -390,6 +398,31 @@ public:
                             std::min(p.x + r.nOpaqueTo, hidden.Width()));
             }
         }
+    }
+
+    // After Plan: the rows of the target where what lies under the layer still shows through or
+    // around its pictures, as bands of whole rows.
+    QRegion RowsShowingThrough() const
+    {
+        QRegion region;
+        const int nRows = std::min(m_target.height(), static_cast<int>(m_visible.size()));
+        for (int row = 0; row < nRows;) {
+            if (m_pHidden->HidesRow(row)) {
+                ++row;
+                continue;
+            }
+            const int nTop = row;
+            while (row < nRows && !m_pHidden->HidesRow(row))
+                ++row;
+            region += QRect(0, nTop, m_target.width(), row - nTop);
+        }
+        return region;
+    }
+
+    // After Plan: blits what shows in drawing order.
+    void Blit()
+    {
+        const std::vector<Part>& parts = m_parts;
         const qsizetype nDstStride = m_target.bytesPerLine();
         uchar* pDst = m_target.bits();
         for (std::size_t n = parts.size(); n-- > 0;) {
@@ -411,6 +444,13 @@ public:
                 BlitRow(d + ob, prize.Pixels(y, ob), b - ob, prize.HasAlpha());
         }
         m_placed.clear();
+        m_parts.clear();
+    }
+
+    void Paint()
+    {
+        Plan();
+        Blit();
     }
 
 private:
@@ -429,6 +469,8 @@ private:
     const std::vector<RowStretches>& m_visible;
     double m_dScale;
     std::vector<Placed> m_placed;
+    std::vector<Part> m_parts;
+    std::unique_ptr<CHiddenSpans> m_pHidden;
 };
 
 }  // namespace
@@ -501,11 +543,7 @@ void CStage::PaintScenery(bool bPracticeWall)
         nShownBottom = std::max(Dev(g.nBottomTrimTop), nShownTop);
     const QRect shown(0, nShownTop, m_scenery.width(), nShownBottom - nShownTop);
 
-    PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}}, S, shown);
-    PatternPolygon(m_scenery, kBitmapRightWall,
-                   {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S,
-                   shown);
-    PaintPrizeWall(prizes.wall, nShownTop, nShownBottom);
+    PaintPrizeWall(prizes.wall, nShownTop, nShownBottom);  // the side walls with their prizes
     PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S, shown);
     PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop);
     PatternPolygon(m_scenery, kBitmapFloor,
@@ -587,9 +625,23 @@ void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop
     std::vector<RowStretches> walls = VisibleWalls(edges);
     HideRowsOutside(walls, nShownTop, nShownBottom);
     CPrizeLayer layer(m_scenery, walls, m_dScale);
+    const int W = m_nWidth, H = m_nHeight, x0 = origin.x, y0 = origin.y;
+    auto paintWalls = [&](const QRegion& shown) {
+        PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}},
+                       m_dScale, shown);
+        PatternPolygon(m_scenery, kBitmapRightWall,
+                       {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}},
+                       m_dScale, shown);
+    };
+    if (s_bPaintWhole)
+        paintWalls(QRegion(m_scenery.rect()));
     for (const PrizePlace& place : places)
         layer.Add(place.nBitmap, Dev(place.x), Dev(place.y));
-    layer.Paint();
+    layer.Plan();
+    // The walls' patterns only in rows where something of them shows between the pictures.
+    if (!s_bPaintWhole)
+        paintWalls(layer.RowsShowingThrough());
+    layer.Blit();
 }
 
 void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop)

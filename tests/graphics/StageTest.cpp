@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const QRgb kRed = qRgb(255, 0, 0);
@@ -232,3 +234,53 @@ INSTANTIATE_TEST_SUITE_P(Paths, PresentTest, ::testing::Values(Path::Direct, Pat
                                  : info.param == Path::Bands  ? "Bands"
                                                               : "Frame";
                          });
+
+// The window's paint, straight into its pixels or band by band, draws the gun exactly as the frame
+// does wherever the frame's edges and the dirty rectangles cut it: Qt draws a one-pixel outline
+// from where its picture's edges cut it.
+TEST(PresentPathsTest, TheGunCutByTheFrameEdgesAndByARectangleIsDrawnAsInTheFrame)
+{
+    struct Case {
+        const char* pszWhere;
+        Point muzzle;
+        Point butt;
+        Rect cut;  // logical, dirty after the whole window was painted
+    };
+    const Case cases[] = {
+        {"inside, cut through its middle", {100, 75}, {150, 120}, Rect{110, 80, 131, 101}},
+        {"inside, cut along the barrel", {60, 40}, {140, 100}, Rect{70, 30, 90, 140}},
+        {"across the top-left corner", {8, 6}, {-30, -40}, Rect{0, 0, 9, 7}},
+        {"across the bottom-right corner", {190, 140}, {240, 190}, Rect{185, 138, 200, 150}},
+        {"across the left edge", {4, 70}, {-60, 110}, Rect{0, 72, 30, 90}},
+    };
+    // A screen of 32-bit pixels is composed into straight, one of 24-bit pixels band by band.
+    struct Way {
+        QImage::Format format;
+        double dScale;
+    };
+    for (const Way w : {Way{QImage::Format_RGB32, 1.0}, Way{QImage::Format_RGB32, 2.25},
+                        Way{QImage::Format_RGB888, 1.0}, Way{QImage::Format_RGB888, 2.25}}) {
+        const QImage::Format format = w.format;
+        const double dScale = w.dScale;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.pszWhere) + " at " + std::to_string(dScale) +
+                         (format == QImage::Format_RGB32 ? ", straight" : ", in bands"));
+            GraphicsWorld world;
+            g_pStage = new CStage(200, 150, true, dScale);
+            g_pStage->GetGun()->SetMuzzle(c.muzzle.x, c.muzzle.y);
+            g_pStage->GetGun()->SetButt(c.butt.x, c.butt.y);
+            QImage screen(g_pStage->GetDeviceSize(), format);
+            screen.fill(QColor::fromRgb(kScreen));
+            auto paint = [&](const Rect& dirty) {
+                world.Dirty() = dirty;
+                QPainter p(&screen);
+                g_pStage->Present(&p);
+                world.ClearDirty();
+            };
+            paint(Rect{0, 0, 200, 150});
+            paint(c.cut);
+            g_pStage->Present(nullptr);  // the frame, composed whole
+            EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), g_pStage->GetFrame());
+        }
+    }
+}

@@ -112,20 +112,21 @@ BENCHMARK(BM_PrizeShowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Re
     ->ReportAggregatesOnly(true);
 
 // The rebuild, SetUpGallery, of a real window of that size (at the zoom the game chooses for it:
-// 2.25 at 1920 x 1080, 4.5 at 3840 x 2160), against filling the stage's two pictures once. The
-// pictures are made beforehand: how fresh memory is mapped varies too much from run to run.
+// 2.25 at 1920 x 1080, 4.5 at 3840 x 2160), against filling two pictures of the stage's size once:
+// what a rebuild writes at the least, the scenery and the window's pixels. The pictures are made
+// beforehand: how fresh memory is mapped varies too much from run to run.
 void BM_Rebuild(benchmark::State& state)
 {
     ViewWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QSize device = g_pStage->GetDeviceSize();
-    QImage frame(device, QImage::Format_RGB32);
+    QImage window(device, QImage::Format_RGB32);
     QImage scenery(device, QImage::Format_RGB32);
     MeasureAgainstFloor(
         state, [&] { world.View().SetUpGallery(); },
         [&] {
-            frame.fill(Qt::black);
+            window.fill(Qt::black);
             scenery.fill(Qt::black);
-            benchmark::DoNotOptimize(frame.constBits());
+            benchmark::DoNotOptimize(window.constBits());
             benchmark::DoNotOptimize(scenery.constBits());
         });
 }

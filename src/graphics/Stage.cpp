@@ -143,6 +143,22 @@ QImage PartOf(QImage& picture, const Rect& r)
 
 }  // namespace
 
+void CStage::ComposeBand(QImage& band, const Rect& area)
+{
+    BlitOpaque(band, 0, 0, m_scenery, area);
+    // Every sprite to redraw lies inside the region, so drawing it band by band, in list order
+    // in each, draws it whole.
+    const Point origin{area.left, area.top};
+    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+        if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), area))
+            continue;
+        if (p->TestFlag(SPRITE_TRANSPARENT))
+            DrawTransparent(*p, band, origin);
+        else
+            DrawOpaque(*p, band, origin);
+    }
+}
+
 void CStage::ComposeRegion(QImage& target)
 {
     const Rect whole{0, 0, target.width(), target.height()};
@@ -154,18 +170,7 @@ void CStage::ComposeRegion(QImage& target)
         for (int top = r.top; top < r.bottom; top += nRows) {
             const Rect band{r.left, top, r.right, std::min(top + nRows, r.bottom)};
             QImage part = PartOf(target, band);
-            BlitOpaque(part, 0, 0, m_scenery, band);
-            // Every sprite to redraw lies inside the region, so drawing it band by band, in list
-            // order in each, draws it whole.
-            const Point origin{band.left, band.top};
-            for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-                if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), band))
-                    continue;
-                if (p->TestFlag(SPRITE_TRANSPARENT))
-                    DrawTransparent(*p, part, origin);
-                else
-                    DrawOpaque(*p, part, origin);
-            }
+            ComposeBand(part, band);
         }
     }
     // An opaque sprite once drawn needs no redraw; a transparent one keeps the flag until the
@@ -371,15 +376,7 @@ void CStage::ComposeInBands(QPainter& screen, qreal ratio, const Rect& c)
         const Rect area{c.left, top, c.right, std::min(top + nRows, c.bottom)};
         const Point origin{area.left, area.top};
         QImage band = Scratch(area.Width(), area.Height());
-        BlitOpaque(band, 0, 0, m_scenery, area);
-        for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-            if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), area))
-                continue;
-            if (p->TestFlag(SPRITE_TRANSPARENT))
-                DrawTransparent(*p, band, origin);
-            else
-                DrawOpaque(*p, band, origin);
-        }
+        ComposeBand(band, area);
         CopyToScreen(screen, ratio, area, band, origin);
     }
 }

@@ -118,27 +118,37 @@ void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
     for (int x = 0; x < nTo;) {
         const std::uint32_t word = *p++;
         const auto kind = static_cast<RunKind>(word & kKindMask);
-        const int nEnd = x + static_cast<int>(word >> kKindBits);
+        const int n = static_cast<int>(word >> kKindBits);
+        const int nEnd = x + n;
         if (nEnd > nFrom) {
-            const int a = std::max(x, nFrom), b = std::min(nEnd, nTo);
+            const int a = std::max(x, nFrom), m = std::min(nEnd, nTo) - a;
+            QRgb* to = d + a;
+            const QRgb* from = p + (a - x);
             switch (kind) {
             case kClear:
                 break;
             case kFill:
-                std::fill(d + a, d + b, *p);
+                for (int i = 0; i < m; ++i)
+                    to[i] = *p;
                 break;
             case kOpaque:
-                std::memcpy(d + a, p + (a - x), static_cast<std::size_t>(b - a) * sizeof(QRgb));
+                // Most are the few pixels between two fills.
+                if (m <= 8) {
+                    for (int i = 0; i < m; ++i)
+                        to[i] = from[i];
+                } else {
+                    std::memcpy(to, from, static_cast<std::size_t>(m) * sizeof(QRgb));
+                }
                 break;
             case kBlended:
                 if (m_bAlpha)
-                    BlendPremultipliedRow(d + a, p + (a - x), b - a);
+                    BlendPremultipliedRow(to, from, m);
                 else
-                    BlitTransparentRow(d + a, p + (a - x), b - a);
+                    BlitTransparentRow(to, from, m);
                 break;
             }
         }
-        p += HasRunPixels(kind) ? nEnd - x : 1;
+        p += HasRunPixels(kind) ? n : 1;
         x = nEnd;
     }
 }

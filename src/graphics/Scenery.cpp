@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -62,6 +63,49 @@ int PrizeStep()
     return ((Random() & 30) | 1) + 50;
 }
 
+// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
+bool s_bPaintWhole = false;
+
+// Fills a polygon of device points with a tile repeated from the picture's top-left corner, within
+// the clip: on every row, the pixels whose centres lie inside by the odd-even rule, each span a
+// copy of the tile's row. The tile must have no pixel to blend. Within a pixel of an edge this
+// may differ from Qt's filling; the outline's pen, three pixels and more wide, covers all of those.
+void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const QRegion& clip)
+{
+    const int tw = tile.width(), th = tile.height();
+    const int n = static_cast<int>(polygon.size());
+    if (tw <= 0 || th <= 0 || n < 3 || dst.depth() != 32 || tile.depth() != 32)
+        return;
+    const QRect bounds = polygon.boundingRect() & dst.rect();
+    std::vector<double> xs;
+    for (const QRect& c : clip) {
+        const QRect r = c & bounds;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const double cy = y + 0.5;
+            xs.clear();
+            for (int i = 0; i < n; ++i) {
+                const QPoint a = polygon[i], b = polygon[(i + 1) % n];
+                if ((a.y() <= cy) != (b.y() <= cy))
+                    xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+            }
+            std::sort(xs.begin(), xs.end());
+            auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+            const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
+                int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
+                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                while (x < xEnd) {
+                    const int u = x % tw;
+                    const int nRun = std::min(tw - u, xEnd - x);
+                    std::memcpy(d + x, t + u, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                    x += nRun;
+                }
+            }
+        }
+    }
+}
+
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
 // scenery's top-left corner, so the tiles line up from one polygon to the next.
@@ -73,12 +117,19 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
     QPolygon polygon;
     for (const QPoint& p : points)
         polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
+    // A tile with nothing to blend is copied span by span, and only the outline is left to Qt.
+    const bool bOwnFill = !s_bPaintWhole && IsOpaquePicture(pattern);
+    if (bOwnFill)
+        TilePolygon(dst, pattern, polygon, shown);
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (shown != QRegion(dst.rect()))
         painter.setClipRegion(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
-    painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
+    if (bOwnFill)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
     painter.drawPolygon(polygon);
 }
 
@@ -221,9 +272,6 @@ void BlitRow(QRgb* d, const QRgb* s, int n, bool bAlpha)
     }
     BlendPremultipliedRow(d, s, n);
 }
-
-// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
-bool s_bPaintWhole = false;
 
 // Per row of a picture, the spans that what is painted now will not show in at the end, kept
 // sorted and apart, a few per row: past that many, a span is left out, and its pixels are

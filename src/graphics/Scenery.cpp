@@ -106,6 +106,9 @@ void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const
     }
 }
 
+// Qt fills 96 rows and more with the help of its thread pool.
+constexpr int kOutlineBandRows = 64;
+
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
 // scenery's top-left corner, so the tiles line up from one polygon to the next.
@@ -123,14 +126,26 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
         TilePolygon(dst, pattern, polygon, shown);
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (shown != QRegion(dst.rect()))
-        painter.setClipRegion(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
-    if (bOwnFill)
-        painter.setBrush(Qt::NoBrush);
-    else
+    if (!bOwnFill) {
+        if (shown != QRegion(dst.rect()))
+            painter.setClipRegion(shown);
         painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
-    painter.drawPolygon(polygon);
+        painter.drawPolygon(polygon);
+        return;
+    }
+    // The outline alone, in bands of rows too few for Qt to hand them to its thread pool: waking
+    // it costs more than the few pixels of each row. The clip leaves the pixels as they were.
+    painter.setBrush(Qt::NoBrush);
+    const int nPen = static_cast<int>(std::ceil(3 * dScale)) + 2;
+    const QRect reach = polygon.boundingRect().adjusted(-nPen, -nPen, nPen, nPen) & dst.rect();
+    for (int top = reach.top(); top <= reach.bottom(); top += kOutlineBandRows) {
+        const QRegion band = shown & QRect(0, top, dst.width(), kOutlineBandRows);
+        if (band.isEmpty())
+            continue;
+        painter.setClipRegion(band);
+        painter.drawPolygon(polygon);
+    }
 }
 
 // How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at
@@ -757,17 +772,64 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
         }
         return;
     }
-    QImage canvas = MakeCanvas(W, nHeight);
+    // Past its first tiles the strip repeats where the tiles' steps do: only its first period
+    // and the tiles before it are painted on the canvas, and the strip copies that period along.
+    const int nPeriod = RepeatWidth(dx, W, m_dScale);
+    const int nWidth = Dev(W);
+    const int nCanvasWidth = nPeriod > 0 ? std::min(nWidth, nPeriod + picture.width()) : nWidth;
+    QImage canvas = BlankCanvas(nCanvasWidth, nRows, m_dScale);
     if (canvas.isNull())
         return;
     for (int y = 0; y <= nHeight; y += dy) {
-        for (int x = 0; x <= W; x += dx)
+        for (int x = 0; x <= W && Dev(x) < nCanvasWidth; x += dx)
             BlitTransparent(canvas, picture, Dev(x), Dev(y));
     }
-    CompositeStrip(canvas, nTop);
+    CompositeStrip(canvas, nTop, nCanvasWidth < nWidth ? nPeriod : 0);
 }
 
-void CStage::CompositeStrip(const QImage& canvas, int nTop)
+int CStage::RepeatWidth(int dx, int nWidth, double dScale)
 {
-    BlitTransparent(m_scenery, canvas, 0, Dev(nTop));
+    // Tiles at (round(x S)) for x = 0, dx, 2 dx ... up to nWidth: the first run of p tiles after
+    // which every tile lies the same device distance on from the one p before it.
+    constexpr int kMaxTiles = 8;
+    for (int p = 1; p <= kMaxTiles; ++p) {
+        const int nPeriod = ToDevice(p * dx, dScale);
+        bool bRepeats = nPeriod > 0;
+        for (int x = 0; bRepeats && x <= nWidth; x += dx)
+            bRepeats = ToDevice(x + p * dx, dScale) == ToDevice(x, dScale) + nPeriod;
+        if (bRepeats)
+            return nPeriod;
+    }
+    return 0;
+}
+
+void CStage::CompositeStrip(const QImage& canvas, int nTop, int nPeriod)
+{
+    const int nTopRow = Dev(nTop);
+    if (nPeriod <= 0 || nPeriod > canvas.width() || nTopRow < 0) {
+        BlitTransparent(m_scenery, canvas, 0, nTopRow);
+        return;
+    }
+    // The canvas's last nPeriod columns repeat along the rest of the strip.
+    const int nWidth = m_scenery.width();
+    const int nRepeatFrom = canvas.width() - nPeriod;
+    const bool bAlpha = HasAlpha(canvas);
+    const int nRows = std::min(canvas.height(), m_scenery.height() - nTopRow);
+    for (int row = 0; row < nRows; ++row) {
+        auto* d = reinterpret_cast<QRgb*>(m_scenery.scanLine(nTopRow + row));
+        const auto* s = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
+        // A row of the canvas with nothing to blend is copied.
+        const bool bOpaque = std::all_of(s, s + canvas.width(), [bAlpha](QRgb c) {
+            return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c);
+        });
+        auto put = [&](QRgb* to, const QRgb* from, int n) {
+            if (bOpaque)
+                std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(QRgb));
+            else
+                BlitRow(to, from, n, bAlpha);
+        };
+        put(d, s, std::min(canvas.width(), nWidth));
+        for (int x = canvas.width(); x < nWidth; x += nPeriod)
+            put(d + x, s + nRepeatFrom, std::min(nPeriod, nWidth - x));
+    }
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -62,6 +63,52 @@ int PrizeStep()
     return ((Random() & 30) | 1) + 50;
 }
 
+// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
+bool s_bPaintWhole = false;
+
+// Fills a polygon of device points with a tile repeated from the picture's top-left corner, within
+// the clip: on every row, the pixels whose centres lie inside by the odd-even rule, each span a
+// copy of the tile's row. The tile must have no pixel to blend. Within a pixel of an edge this
+// may differ from Qt's filling; the outline's pen, three pixels and more wide, covers all of those.
+void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const QRegion& clip)
+{
+    const int tw = tile.width(), th = tile.height();
+    const int n = static_cast<int>(polygon.size());
+    if (tw <= 0 || th <= 0 || n < 3 || dst.depth() != 32 || tile.depth() != 32)
+        return;
+    const QRect bounds = polygon.boundingRect() & dst.rect();
+    std::vector<double> xs;
+    for (const QRect& c : clip) {
+        const QRect r = c & bounds;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const double cy = y + 0.5;
+            xs.clear();
+            for (int i = 0; i < n; ++i) {
+                const QPoint a = polygon[i], b = polygon[(i + 1) % n];
+                if ((a.y() <= cy) != (b.y() <= cy))
+                    xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+            }
+            std::sort(xs.begin(), xs.end());
+            auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+            const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
+                int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
+                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                while (x < xEnd) {
+                    const int u = x % tw;
+                    const int nRun = std::min(tw - u, xEnd - x);
+                    std::memcpy(d + x, t + u, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                    x += nRun;
+                }
+            }
+        }
+    }
+}
+
+// Qt fills 96 rows and more with the help of its thread pool.
+constexpr int kOutlineBandRows = 64;
+
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
 // scenery's top-left corner, so the tiles line up from one polygon to the next.
@@ -73,13 +120,32 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
     QPolygon polygon;
     for (const QPoint& p : points)
         polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
+    // A tile with nothing to blend is copied span by span, and only the outline is left to Qt.
+    const bool bOwnFill = !s_bPaintWhole && IsOpaquePicture(pattern);
+    if (bOwnFill)
+        TilePolygon(dst, pattern, polygon, shown);
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (shown != QRegion(dst.rect()))
-        painter.setClipRegion(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
-    painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
-    painter.drawPolygon(polygon);
+    if (!bOwnFill) {
+        if (shown != QRegion(dst.rect()))
+            painter.setClipRegion(shown);
+        painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
+        painter.drawPolygon(polygon);
+        return;
+    }
+    // The outline alone, in bands of rows too few for Qt to hand them to its thread pool: waking
+    // it costs more than the few pixels of each row. The clip leaves the pixels as they were.
+    painter.setBrush(Qt::NoBrush);
+    const int nPen = static_cast<int>(std::ceil(3 * dScale)) + 2;
+    const QRect reach = polygon.boundingRect().adjusted(-nPen, -nPen, nPen, nPen) & dst.rect();
+    for (int top = reach.top(); top <= reach.bottom(); top += kOutlineBandRows) {
+        const QRegion band = shown & QRect(0, top, dst.width(), kOutlineBandRows);
+        if (band.isEmpty())
+            continue;
+        painter.setClipRegion(band);
+        painter.drawPolygon(polygon);
+    }
 }
 
 // How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at
@@ -221,9 +287,6 @@ void BlitRow(QRgb* d, const QRgb* s, int n, bool bAlpha)
     }
     BlendPremultipliedRow(d, s, n);
 }
-
-// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
-bool s_bPaintWhole = false;
 
 // Per row of a picture, the spans that what is painted now will not show in at the end, kept
 // sorted and apart, a few per row: past that many, a span is left out, and its pixels are
@@ -708,17 +771,64 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
         }
         return;
     }
-    QImage canvas = MakeCanvas(W, nHeight);
+    // Past its first tiles the strip repeats where the tiles' steps do: only its first period
+    // and the tiles before it are painted on the canvas, and the strip copies that period along.
+    const int nPeriod = RepeatWidth(dx, W, m_dScale);
+    const int nWidth = Dev(W);
+    const int nCanvasWidth = nPeriod > 0 ? std::min(nWidth, nPeriod + picture.width()) : nWidth;
+    QImage canvas = BlankCanvas(nCanvasWidth, nRows, m_dScale);
     if (canvas.isNull())
         return;
     for (int y = 0; y <= nHeight; y += dy) {
-        for (int x = 0; x <= W; x += dx)
+        for (int x = 0; x <= W && Dev(x) < nCanvasWidth; x += dx)
             BlitTransparent(canvas, picture, Dev(x), Dev(y));
     }
-    CompositeStrip(canvas, nTop);
+    CompositeStrip(canvas, nTop, nCanvasWidth < nWidth ? nPeriod : 0);
 }
 
-void CStage::CompositeStrip(const QImage& canvas, int nTop)
+int CStage::RepeatWidth(int dx, int nWidth, double dScale)
 {
-    BlitTransparent(m_scenery, canvas, 0, Dev(nTop));
+    // Tiles at (round(x S)) for x = 0, dx, 2 dx ... up to nWidth: the first run of p tiles after
+    // which every tile lies the same device distance on from the one p before it.
+    constexpr int kMaxTiles = 8;
+    for (int p = 1; p <= kMaxTiles; ++p) {
+        const int nPeriod = ToDevice(p * dx, dScale);
+        bool bRepeats = nPeriod > 0;
+        for (int x = 0; bRepeats && x <= nWidth; x += dx)
+            bRepeats = ToDevice(x + p * dx, dScale) == ToDevice(x, dScale) + nPeriod;
+        if (bRepeats)
+            return nPeriod;
+    }
+    return 0;
+}
+
+void CStage::CompositeStrip(const QImage& canvas, int nTop, int nPeriod)
+{
+    const int nTopRow = Dev(nTop);
+    if (nPeriod <= 0 || nPeriod > canvas.width() || nTopRow < 0) {
+        BlitTransparent(m_scenery, canvas, 0, nTopRow);
+        return;
+    }
+    // The canvas's last nPeriod columns repeat along the rest of the strip.
+    const int nWidth = m_scenery.width();
+    const int nRepeatFrom = canvas.width() - nPeriod;
+    const bool bAlpha = HasAlpha(canvas);
+    const int nRows = std::min(canvas.height(), m_scenery.height() - nTopRow);
+    for (int row = 0; row < nRows; ++row) {
+        auto* d = reinterpret_cast<QRgb*>(m_scenery.scanLine(nTopRow + row));
+        const auto* s = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
+        // A row of the canvas with nothing to blend is copied.
+        const bool bOpaque = std::all_of(s, s + canvas.width(), [bAlpha](QRgb c) {
+            return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c);
+        });
+        auto put = [&](QRgb* to, const QRgb* from, int n) {
+            if (bOpaque)
+                std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(QRgb));
+            else
+                BlitRow(to, from, n, bAlpha);
+        };
+        put(d, s, std::min(canvas.width(), nWidth));
+        for (int x = canvas.width(); x < nWidth; x += nPeriod)
+            put(d + x, s + nRepeatFrom, std::min(nPeriod, nWidth - x));
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,8 @@ CRunPicture::CRunPicture(const QImage& picture)
     auto shows = [this](QRgb c) { return m_bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
     auto leavesOut = [this](QRgb c) { return m_bAlpha ? c == 0 : IsTransparentPixel(c); };
     auto hides = [this](QRgb c) { return m_bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
+    // Where the runs of each row seen so far start, and how long they are, by their hash.
+    std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::size_t>> seen;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         Row& row = m_rows[static_cast<std::size_t>(y)];
@@ -108,6 +112,22 @@ CRunPicture::CRunPicture(const QImage& picture)
             i = j;
         }
         endStretch(w);
+
+        // A row run for run like one before it (the curtains' folds, a wall's flat bands) is
+        // kept once.
+        const auto nStart = static_cast<std::size_t>(row.nCode);
+        const std::size_t nLength = m_code.size() - nStart;
+        std::uint64_t nHash = 1469598103934665603ull;
+        for (std::size_t i = nStart; i < m_code.size(); ++i)
+            nHash = (nHash ^ m_code[i]) * 1099511628211ull;
+        const auto [it, bNew] = seen.emplace(nHash, std::make_pair(row.nCode, nLength));
+        if (!bNew && it->second.second == nLength
+            && std::equal(m_code.begin() + static_cast<std::ptrdiff_t>(it->second.first),
+                          m_code.begin() + static_cast<std::ptrdiff_t>(it->second.first + nLength),
+                          m_code.begin() + static_cast<std::ptrdiff_t>(nStart))) {
+            row.nCode = it->second.first;
+            m_code.resize(nStart);
+        }
     }
     m_code.shrink_to_fit();
 }

@@ -33,6 +33,8 @@ const std::vector<std::vector<QRgb>> kAlphaRows = {
     {o, o, o, o, o, o, o, o, o, o, o, o, o, o},  // one fill, edge to edge
     {z, z, z, z, z, q, h, o, p, o, p, o, z, t},  // every pixel its own
     {p, p, p, p, t, t, t, t, o, o, o, o, h, o},  // fills meeting clear stretches
+    {t, h, o, o, o, t, o, h, t, t, t, t, t, t},  // the first row again, kept once
+    {o, o, o, o, o, o, o, o, o, o, o, o, o, o},
 };
 
 // A background of every colour, so that anything drawn or left out shows.
@@ -91,7 +93,8 @@ TEST(RunPicture, EachRowKnowsItsDrawnPixelsAndItsLongestOpaqueRun)
         int nFrom, nTo, nOpaqueFrom, nOpaqueTo;
     };
     const Expected expected[] = {{1, 8, 2, 5}, {0, 0, 0, 0}, {0, 14, 5, 14}, {0, 14, 0, 0},
-                                 {0, 14, 0, 14}, {5, 12, 7, 12}, {0, 14, 0, 4}};
+                                 {0, 14, 0, 14}, {5, 12, 7, 12}, {0, 14, 0, 4},  {1, 8, 2, 5},
+                                 {0, 14, 0, 14}};
     ASSERT_EQ(runs.Height(), static_cast<int>(std::size(expected)));
     for (int y = 0; y < runs.Height(); ++y) {
         SCOPED_TRACE(y);

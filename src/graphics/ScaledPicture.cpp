@@ -48,9 +48,9 @@ QImage RenderFromSource(unsigned nBitmapId, double dScale)
     QString strError;
     if (!file.open(QIODevice::ReadOnly) || !SubstituteArtParameters(file.readAll(), e, svg, strError))
         return {};
-    const QImage image =
-        RenderArt(svg, ScaledArtSide(e.nWidth, dScale), ScaledArtSide(e.nHeight, dScale));
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Premultiplied in place: the rendering's pixels are not copied.
+    return RenderArt(svg, ScaledArtSide(e.nWidth, dScale), ScaledArtSide(e.nHeight, dScale))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The picture rendered anew: from its source, or, with no source for this id, the bitmap itself

@@ -5,24 +5,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <unordered_map>
 #include <utility>
 
 namespace {
 
-// Each run is one word, its length times four plus its kind, followed by its colour (a fill) or
-// its pixels (a stretch kept as it is).
-enum RunKind : std::uint32_t {
+enum RunKind : unsigned {
     kClear = 0,    // one colour the transparent copy leaves out
     kFill = 1,     // one opaque colour
     kOpaque = 2,   // opaque pixels
     kBlended = 3,  // pixels of which some are keyed out or blended
 };
 constexpr int kKindBits = 2;
-constexpr std::uint32_t kKindMask = (1u << kKindBits) - 1;
+constexpr unsigned kKindMask = (1u << kKindBits) - 1;
+constexpr int kLongestRun = 0xffff >> kKindBits;
 
 // A stretch of one colour shorter than this stays among the pixels kept as they are: a fill in
-// their middle costs its word, its colour and the word that starts the pixels after it.
+// their middle costs its run, its colour and the run that starts the pixels after it.
 constexpr int kShortestFill = 4;
 
 // The pictures blended by their alpha rather than keyed.
@@ -31,9 +31,38 @@ bool IsPremultiplied(const QImage& picture)
     return picture.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-bool HasRunPixels(RunKind kind)
+bool HasRunPixels(unsigned kind)
 {
     return kind >= kOpaque;
+}
+
+// n pixels of one colour: the C library's wide fill, where its characters are pixels' size, is as
+// fast as its copies.
+void FillPixels(QRgb* d, QRgb c, int n)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        if (n >= 16) {
+            std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(c), static_cast<std::size_t>(n));
+            return;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        d[i] = c;
+}
+
+template <class T>
+std::uint64_t HashOf(const std::vector<T>& v, std::size_t nFrom, std::uint64_t nHash)
+{
+    for (std::size_t i = nFrom; i < v.size(); ++i)
+        nHash = (nHash ^ v[i]) * 1099511628211ull;
+    return nHash;
+}
+
+template <class T>
+bool SameTail(const std::vector<T>& v, std::size_t nEarlier, std::size_t nFrom)
+{
+    const auto at = [&v](std::size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+    return nEarlier + (v.size() - nFrom) <= nFrom && std::equal(at(nFrom), v.end(), at(nEarlier));
 }
 
 }  // namespace
@@ -51,8 +80,11 @@ CRunPicture::CRunPicture(const QImage& picture)
     auto shows = [this](QRgb c) { return m_bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
     auto leavesOut = [this](QRgb c) { return m_bAlpha ? c == 0 : IsTransparentPixel(c); };
     auto hides = [this](QRgb c) { return m_bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
-    // Where the runs of each row seen so far start, and how long they are, by their hash.
-    std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::size_t>> seen;
+    auto addRun = [this](int n, unsigned kind) {
+        m_runs.push_back(static_cast<std::uint16_t>(static_cast<unsigned>(n) << kKindBits | kind));
+    };
+    // The rows kept so far by the hash of their runs and data.
+    std::unordered_multimap<std::uint64_t, std::size_t> seen;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         Row& row = m_rows[static_cast<std::size_t>(y)];
@@ -80,7 +112,8 @@ CRunPicture::CRunPicture(const QImage& picture)
                 row.nOpaqueTo = i;
             }
         }
-        row.nCode = static_cast<std::uint32_t>(m_code.size());
+        row.nRun = static_cast<std::uint32_t>(m_runs.size());
+        row.nData = static_cast<std::uint32_t>(m_data.size());
 
         // Runs from pixel 0 to the row's end; nStretch starts the pixels kept as they are.
         int nStretch = -1;
@@ -88,9 +121,9 @@ CRunPicture::CRunPicture(const QImage& picture)
         auto endStretch = [&](int nEnd) {
             if (nStretch < 0)
                 return;
-            const auto n = static_cast<std::uint32_t>(nEnd - nStretch);
-            m_code.push_back(n << kKindBits | (bStretchOpaque ? kOpaque : kBlended));
-            m_code.insert(m_code.end(), line + nStretch, line + nEnd);
+            for (int k = nStretch; k < nEnd; k += kLongestRun)
+                addRun(std::min(nEnd - k, kLongestRun), bStretchOpaque ? kOpaque : kBlended);
+            m_data.insert(m_data.end(), line + nStretch, line + nEnd);
             nStretch = -1;
             bStretchOpaque = true;
         };
@@ -102,8 +135,10 @@ CRunPicture::CRunPicture(const QImage& picture)
             const bool bClear = leavesOut(c);
             if ((bClear || hides(c)) && j - i >= kShortestFill) {
                 endStretch(i);
-                m_code.push_back(static_cast<std::uint32_t>(j - i) << kKindBits | (bClear ? kClear : kFill));
-                m_code.push_back(c);
+                for (int k = i; k < j; k += kLongestRun) {
+                    addRun(std::min(j - k, kLongestRun), bClear ? kClear : kFill);
+                    m_data.push_back(c);
+                }
             } else {
                 if (nStretch < 0)
                     nStretch = i;
@@ -115,30 +150,33 @@ CRunPicture::CRunPicture(const QImage& picture)
 
         // A row run for run like one before it (the curtains' folds, a wall's flat bands) is
         // kept once.
-        const auto nStart = static_cast<std::size_t>(row.nCode);
-        const std::size_t nLength = m_code.size() - nStart;
-        std::uint64_t nHash = 1469598103934665603ull;
-        for (std::size_t i = nStart; i < m_code.size(); ++i)
-            nHash = (nHash ^ m_code[i]) * 1099511628211ull;
-        const auto [it, bNew] = seen.emplace(nHash, std::make_pair(row.nCode, nLength));
-        if (!bNew && it->second.second == nLength
-            && std::equal(m_code.begin() + static_cast<std::ptrdiff_t>(it->second.first),
-                          m_code.begin() + static_cast<std::ptrdiff_t>(it->second.first + nLength),
-                          m_code.begin() + static_cast<std::ptrdiff_t>(nStart))) {
-            row.nCode = it->second.first;
-            m_code.resize(nStart);
+        const std::uint64_t nHash = HashOf(m_data, row.nData, HashOf(m_runs, row.nRun, 1469598103934665603ull));
+        bool bKept = false;
+        for (auto [it, end] = seen.equal_range(nHash); it != end && !bKept; ++it) {
+            const Row& earlier = m_rows[it->second];
+            if (SameTail(m_runs, earlier.nRun, row.nRun) && SameTail(m_data, earlier.nData, row.nData)) {
+                m_runs.resize(row.nRun);
+                m_data.resize(row.nData);
+                row.nRun = earlier.nRun;
+                row.nData = earlier.nData;
+                bKept = true;
+            }
         }
+        if (!bKept)
+            seen.emplace(nHash, static_cast<std::size_t>(y));
     }
-    m_code.shrink_to_fit();
+    m_runs.shrink_to_fit();
+    m_data.shrink_to_fit();
 }
 
 void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
 {
-    const std::uint32_t* p = m_code.data() + GetRow(y).nCode;
-    for (int x = 0; x < nTo;) {
-        const std::uint32_t word = *p++;
-        const auto kind = static_cast<RunKind>(word & kKindMask);
-        const int n = static_cast<int>(word >> kKindBits);
+    const Row& row = GetRow(y);
+    const std::uint16_t* pRun = m_runs.data() + row.nRun;
+    const std::uint32_t* p = m_data.data() + row.nData;
+    for (int x = 0; x < nTo; ++pRun) {
+        const unsigned kind = *pRun & kKindMask;
+        const int n = *pRun >> kKindBits;
         const int nEnd = x + n;
         if (nEnd > nFrom) {
             const int a = std::max(x, nFrom), m = std::min(nEnd, nTo) - a;
@@ -148,8 +186,7 @@ void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
             case kClear:
                 break;
             case kFill:
-                for (int i = 0; i < m; ++i)
-                    to[i] = *p;
+                FillPixels(to, *p, m);
                 break;
             case kOpaque:
                 // Most are the few pixels between two fills.
@@ -160,7 +197,7 @@ void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
                     std::memcpy(to, from, static_cast<std::size_t>(m) * sizeof(QRgb));
                 }
                 break;
-            case kBlended:
+            default:
                 if (m_bAlpha)
                     BlendPremultipliedRow(to, from, m);
                 else
@@ -176,30 +213,32 @@ void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
 void CRunPicture::CopyRow(int y, int nFrom, int nTo, QRgb* d, bool bOpaque) const
 {
     const QRgb alpha = bOpaque ? 0xff000000u : 0u;
-    const std::uint32_t* p = m_code.data() + GetRow(y).nCode;
-    for (int x = 0; x < nTo;) {
-        const std::uint32_t word = *p++;
-        const auto kind = static_cast<RunKind>(word & kKindMask);
-        const int nEnd = x + static_cast<int>(word >> kKindBits);
+    const Row& row = GetRow(y);
+    const std::uint16_t* pRun = m_runs.data() + row.nRun;
+    const std::uint32_t* p = m_data.data() + row.nData;
+    for (int x = 0; x < nTo; ++pRun) {
+        const unsigned kind = *pRun & kKindMask;
+        const int n = *pRun >> kKindBits;
+        const int nEnd = x + n;
         if (nEnd > nFrom) {
             const int a = std::max(x, nFrom), b = std::min(nEnd, nTo);
             if (!HasRunPixels(kind))
-                std::fill(d + a, d + b, *p | alpha);
+                FillPixels(d + a, *p | alpha, b - a);
             else if (alpha == 0 || kind == kOpaque)
                 std::memcpy(d + a, p + (a - x), static_cast<std::size_t>(b - a) * sizeof(QRgb));
             else
                 std::transform(p + (a - x), p + (b - x), d + a, [alpha](QRgb c) { return c | alpha; });
         }
-        p += HasRunPixels(kind) ? nEnd - x : 1;
+        p += HasRunPixels(kind) ? n : 1;
         x = nEnd;
     }
 }
 
 std::size_t CRunPicture::Bytes() const
 {
-    return m_rows.capacity() * sizeof(Row) + m_code.capacity() * sizeof(std::uint32_t);
+    return m_rows.capacity() * sizeof(Row) + m_runs.capacity() * sizeof(std::uint16_t)
+        + m_data.capacity() * sizeof(std::uint32_t);
 }
-
 void BlitOpaque(QImage& dst, int x, int y, const CRunPicture& src)
 {
     if (src.IsNull() || dst.isNull() || dst.depth() != 32)

@@ -18,7 +18,8 @@ public:
         int nTo = 0;    // draws (not transparent black, or, with alpha, not transparent); empty: none
         int nOpaqueFrom = 0;  // [nOpaqueFrom, nOpaqueTo): the longest run of opaque pixels, which
         int nOpaqueTo = 0;    // hide whatever lay under them; inside the first
-        std::uint32_t nCode = 0;  // where the row's runs start
+        std::uint32_t nRun = 0;   // where the row's runs start
+        std::uint32_t nData = 0;  // where the colours and pixels of its runs start
     };
 
     CRunPicture() = default;
@@ -44,7 +45,10 @@ private:
     int m_nWidth = 0;
     bool m_bAlpha = false;
     std::vector<Row> m_rows;
-    std::vector<std::uint32_t> m_code;
+    // Each run is one word: its length times four plus its kind. Its colour (a fill) or its
+    // pixels (a stretch kept as they are) follow the last run's in the data.
+    std::vector<std::uint16_t> m_runs;
+    std::vector<std::uint32_t> m_data;
 };
 
 // The opaque copy of the whole picture with its top-left corner at (x, y) of dst, clipped, as

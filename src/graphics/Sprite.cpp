@@ -212,8 +212,8 @@ void CSprite::PaintFill(const Rect& rect, QRgb colour)
     p.colour = colour;
     if (bWhole && IsTransparentPixel(colour)) {
         // Cleared again: the clear, and what is drawn after it, wait until the picture is asked
-        // for; then only what was drawn since the last clear needs clearing.
-        ApplyPaints();
+        // for; then only what was drawn since the last clear needs clearing. What still waits
+        // from before is dropped: the picture holds what its content says.
         m_paints.clear();
         m_nApplied = 0;
         m_bPlain = !m_bPaintedDirectly;

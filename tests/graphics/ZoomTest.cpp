@@ -415,7 +415,10 @@ TEST(PaintedSpriteTest, ABoardPaintedLaterIsTheBoardPaintedAtOnce)
     board.PaintFill(whole, qRgb(0, 0, 0));
     board.PaintSprite(balloon);
     EXPECT_EQ(std::as_const(board).Image(), expected);
-    // Cleared again and drawn elsewhere: the first balloon is gone.
+    // Cleared again and drawn elsewhere, twice before anyone looks: the first balloons are gone.
+    board.PaintFill(whole, qRgb(0, 0, 0));
+    balloon.SetPosition(5, 160);
+    board.PaintSprite(balloon);
     board.PaintFill(whole, qRgb(0, 0, 0));
     balloon.SetPosition(50, 100);
     board.PaintSprite(balloon);

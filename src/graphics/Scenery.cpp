@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -62,6 +63,52 @@ int PrizeStep()
     return ((Random() & 30) | 1) + 50;
 }
 
+// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
+bool s_bPaintWhole = false;
+
+// Fills a polygon of device points with a tile repeated from the picture's top-left corner, within
+// the clip: on every row, the pixels whose centres lie inside by the odd-even rule, each span a
+// copy of the tile's row. The tile must have no pixel to blend. Within a pixel of an edge this
+// may differ from Qt's filling; the outline's pen, three pixels and more wide, covers all of those.
+void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const QRegion& clip)
+{
+    const int tw = tile.width(), th = tile.height();
+    const int n = static_cast<int>(polygon.size());
+    if (tw <= 0 || th <= 0 || n < 3 || dst.depth() != 32 || tile.depth() != 32)
+        return;
+    const QRect bounds = polygon.boundingRect() & dst.rect();
+    std::vector<double> xs;
+    for (const QRect& c : clip) {
+        const QRect r = c & bounds;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const double cy = y + 0.5;
+            xs.clear();
+            for (int i = 0; i < n; ++i) {
+                const QPoint a = polygon[i], b = polygon[(i + 1) % n];
+                if ((a.y() <= cy) != (b.y() <= cy))
+                    xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+            }
+            std::sort(xs.begin(), xs.end());
+            auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+            const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
+                int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
+                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                while (x < xEnd) {
+                    const int u = x % tw;
+                    const int nRun = std::min(tw - u, xEnd - x);
+                    std::memcpy(d + x, t + u, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                    x += nRun;
+                }
+            }
+        }
+    }
+}
+
+// Qt fills 96 rows and more with the help of its thread pool.
+constexpr int kOutlineBandRows = 64;
+
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
 // scenery's top-left corner, so the tiles line up from one polygon to the next.
@@ -73,13 +120,32 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
     QPolygon polygon;
     for (const QPoint& p : points)
         polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
+    // A tile with nothing to blend is copied span by span, and only the outline is left to Qt.
+    const bool bOwnFill = !s_bPaintWhole && IsOpaquePicture(pattern);
+    if (bOwnFill)
+        TilePolygon(dst, pattern, polygon, shown);
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (shown != QRegion(dst.rect()))
-        painter.setClipRegion(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
-    painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
-    painter.drawPolygon(polygon);
+    if (!bOwnFill) {
+        if (shown != QRegion(dst.rect()))
+            painter.setClipRegion(shown);
+        painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
+        painter.drawPolygon(polygon);
+        return;
+    }
+    // The outline alone, in bands of rows too few for Qt to hand them to its thread pool: waking
+    // it costs more than the few pixels of each row. The clip leaves the pixels as they were.
+    painter.setBrush(Qt::NoBrush);
+    const int nPen = static_cast<int>(std::ceil(3 * dScale)) + 2;
+    const QRect reach = polygon.boundingRect().adjusted(-nPen, -nPen, nPen, nPen) & dst.rect();
+    for (int top = reach.top(); top <= reach.bottom(); top += kOutlineBandRows) {
+        const QRegion band = shown & QRect(0, top, dst.width(), kOutlineBandRows);
+        if (band.isEmpty())
+            continue;
+        painter.setClipRegion(band);
+        painter.drawPolygon(polygon);
+    }
 }
 
 // How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at
@@ -221,9 +287,6 @@ void BlitRow(QRgb* d, const QRgb* s, int n, bool bAlpha)
     }
     BlendPremultipliedRow(d, s, n);
 }
-
-// Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
-bool s_bPaintWhole = false;
 
 // Per row of a picture, the spans that what is painted now will not show in at the end, kept
 // sorted and apart, a few per row: past that many, a span is left out, and its pixels are
@@ -369,7 +432,7 @@ public:
             BlitTransparent(m_target, DarkenPrizePicture(sprite.ScaledImage(m_dScale)), x, y);
             return;
         }
-        std::shared_ptr<const CShadedPrize> pPrize = ShadedPrizePicture(nBitmap, m_dScale);
+        std::shared_ptr<const CRunPicture> pPrize = ShadedPrizePicture(nBitmap, m_dScale);
         if (!pPrize || m_target.depth() != 32 || x >= m_target.width() || x + pPrize->Width() <= 0
             || y >= m_target.height() || y + pPrize->Height() <= 0)
             return;
@@ -389,7 +452,7 @@ public:
             const int nTop = std::max(p.y, 0);
             const int nBottom = std::min(p.y + p.pPrize->Height(), nRows);
             for (int row = nTop; row < nBottom; ++row) {
-                const CShadedPrize::Row& r = p.pPrize->GetRow(row - p.y);
+                const CRunPicture::Row& r = p.pPrize->GetRow(row - p.y);
                 hidden.ForEachShown(row, std::max(p.x + r.nFrom, 0), std::min(p.x + r.nTo, hidden.Width()),
                                     [&](int a, int b) {
                                         parts.push_back(Part{static_cast<unsigned>(k), row, a, b});
@@ -428,20 +491,11 @@ public:
         for (std::size_t n = parts.size(); n-- > 0;) {
             const Part& part = parts[n];
             const Placed& p = m_placed[part.nPrize];
-            const CShadedPrize& prize = *p.pPrize;
-            const int y = part.nRow - p.y;
+            const CRunPicture& prize = *p.pPrize;
+            // In picture coordinates; its fills and opaque stretches give their own pixels, the
+            // rest is keyed out or blended.
             auto* d = reinterpret_cast<QRgb*>(pDst + part.nRow * nDstStride) + p.x;
-            // In picture coordinates: the opaque run is copied, it gives its own pixels whatever
-            // lay under them; the rest is blended.
-            const int a = part.nFrom - p.x, b = part.nTo - p.x;
-            const CShadedPrize::Row& r = prize.GetRow(y);
-            const int oa = std::clamp(r.nOpaqueFrom, a, b), ob = std::clamp(r.nOpaqueTo, oa, b);
-            if (a < oa)
-                BlitRow(d + a, prize.Pixels(y, a), oa - a, prize.HasAlpha());
-            if (oa < ob)
-                std::memcpy(d + oa, prize.Pixels(y, oa), static_cast<std::size_t>(ob - oa) * sizeof(QRgb));
-            if (ob < b)
-                BlitRow(d + ob, prize.Pixels(y, ob), b - ob, prize.HasAlpha());
+            prize.DrawRow(part.nRow - p.y, part.nFrom - p.x, part.nTo - p.x, d);
         }
         m_placed.clear();
         m_parts.clear();
@@ -455,7 +509,7 @@ public:
 
 private:
     struct Placed {
-        std::shared_ptr<const CShadedPrize> pPrize;
+        std::shared_ptr<const CRunPicture> pPrize;
         int x;
         int y;
     };
@@ -520,9 +574,10 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     // The side walls, the ceiling and the floor meet along their outlines and leave only the back
     // wall's place, which its picture fills: in a room of that shape nothing of the black shows.
-    const QImage wall = ScaledPicture(bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame, S);
+    const unsigned nWall = bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame;
+    const std::shared_ptr<const CRunPicture> pWall = s_bPaintWhole ? nullptr : ScaledRunPicture(nWall, S);
     const bool bRoomShaped = x0 > 0 && y0 > 0 && y0 + kBackWallHeight < H && x0 + kBackWallWidth < W;
-    if (s_bPaintWhole || !bRoomShaped || wall.isNull()
+    if (s_bPaintWhole || !bRoomShaped || !pWall
         || !std::all_of(kRoomPatterns.begin(), kRoomPatterns.end(), [S](unsigned nPattern) {
                return IsOpaquePicture(ScaledPicture(nPattern, S));
            }))
@@ -555,20 +610,27 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
     const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
-    const QImage oddPicture = ScaledPicture(kBitmapCurtainOdd, S);
-    const QImage evenPicture = ScaledPicture(kBitmapCurtainEven, S);
+    // The big pictures copied whole (curtains, back wall) are kept as runs; painting every layer
+    // whole copies the pictures themselves.
+    auto copyWhole = [this, S](unsigned nBitmap, int x, int y) {
+        if (s_bPaintWhole) {
+            const QImage picture = ScaledPicture(nBitmap, S);
+            BlitOpaque(m_scenery, x, y, picture, Rect{0, 0, picture.width(), picture.height()});
+        } else if (const std::shared_ptr<const CRunPicture> pRuns = ScaledRunPicture(nBitmap, S)) {
+            BlitOpaque(m_scenery, x, y, *pRuns);
+        }
+    };
     const int nStep = std::max(odd.GetHeight(), 1);
     for (int k = 1, y = 0; y < H; y += nStep, ++k) {
-        const QImage& seg = (k % 2 == 1) ? oddPicture : evenPicture;
-        const Rect whole{0, 0, seg.width(), seg.height()};
-        BlitOpaque(m_scenery, 0, Dev(y), seg, whole);
-        BlitOpaque(m_scenery, Dev(W - odd.GetWidth()), Dev(y), seg, whole);
+        const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
+        copyWhole(nSegment, 0, Dev(y));
+        copyWhole(nSegment, Dev(W - odd.GetWidth()), Dev(y));
     }
 
     PaintTopTrim();
     PaintBottomTrim();
 
-    BlitOpaque(m_scenery, Dev(x0), Dev(y0), wall, Rect{0, 0, wall.width(), wall.height()});
+    copyWhole(nWall, Dev(x0), Dev(y0));
 }
 
 SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
@@ -709,17 +771,64 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
         }
         return;
     }
-    QImage canvas = MakeCanvas(W, nHeight);
+    // Past its first tiles the strip repeats where the tiles' steps do: only its first period
+    // and the tiles before it are painted on the canvas, and the strip copies that period along.
+    const int nPeriod = RepeatWidth(dx, W, m_dScale);
+    const int nWidth = Dev(W);
+    const int nCanvasWidth = nPeriod > 0 ? std::min(nWidth, nPeriod + picture.width()) : nWidth;
+    QImage canvas = BlankCanvas(nCanvasWidth, nRows, m_dScale);
     if (canvas.isNull())
         return;
     for (int y = 0; y <= nHeight; y += dy) {
-        for (int x = 0; x <= W; x += dx)
+        for (int x = 0; x <= W && Dev(x) < nCanvasWidth; x += dx)
             BlitTransparent(canvas, picture, Dev(x), Dev(y));
     }
-    CompositeStrip(canvas, nTop);
+    CompositeStrip(canvas, nTop, nCanvasWidth < nWidth ? nPeriod : 0);
 }
 
-void CStage::CompositeStrip(const QImage& canvas, int nTop)
+int CStage::RepeatWidth(int dx, int nWidth, double dScale)
 {
-    BlitTransparent(m_scenery, canvas, 0, Dev(nTop));
+    // Tiles at (round(x S)) for x = 0, dx, 2 dx ... up to nWidth: the first run of p tiles after
+    // which every tile lies the same device distance on from the one p before it.
+    constexpr int kMaxTiles = 8;
+    for (int p = 1; p <= kMaxTiles; ++p) {
+        const int nPeriod = ToDevice(p * dx, dScale);
+        bool bRepeats = nPeriod > 0;
+        for (int x = 0; bRepeats && x <= nWidth; x += dx)
+            bRepeats = ToDevice(x + p * dx, dScale) == ToDevice(x, dScale) + nPeriod;
+        if (bRepeats)
+            return nPeriod;
+    }
+    return 0;
+}
+
+void CStage::CompositeStrip(const QImage& canvas, int nTop, int nPeriod)
+{
+    const int nTopRow = Dev(nTop);
+    if (nPeriod <= 0 || nPeriod > canvas.width() || nTopRow < 0) {
+        BlitTransparent(m_scenery, canvas, 0, nTopRow);
+        return;
+    }
+    // The canvas's last nPeriod columns repeat along the rest of the strip.
+    const int nWidth = m_scenery.width();
+    const int nRepeatFrom = canvas.width() - nPeriod;
+    const bool bAlpha = HasAlpha(canvas);
+    const int nRows = std::min(canvas.height(), m_scenery.height() - nTopRow);
+    for (int row = 0; row < nRows; ++row) {
+        auto* d = reinterpret_cast<QRgb*>(m_scenery.scanLine(nTopRow + row));
+        const auto* s = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
+        // A row of the canvas with nothing to blend is copied.
+        const bool bOpaque = std::all_of(s, s + canvas.width(), [bAlpha](QRgb c) {
+            return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c);
+        });
+        auto put = [&](QRgb* to, const QRgb* from, int n) {
+            if (bOpaque)
+                std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(QRgb));
+            else
+                BlitRow(to, from, n, bAlpha);
+        };
+        put(d, s, std::min(canvas.width(), nWidth));
+        for (int x = canvas.width(); x < nWidth; x += nPeriod)
+            put(d + x, s + nRepeatFrom, std::min(nPeriod, nWidth - x));
+    }
 }

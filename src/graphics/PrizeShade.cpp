@@ -119,52 +119,12 @@ QImage DarkenPrizePicture(const QImage& picture)
     return Darken(picture, Shades());
 }
 
-CShadedPrize::CShadedPrize(const QImage& darkened)
-    : m_nWidth(darkened.width()), m_bAlpha(::HasAlpha(darkened)),
-      m_rows(static_cast<std::size_t>(std::max(darkened.height(), 0)))
-{
-    const int w = darkened.width();
-    auto shows = [this](QRgb c) { return m_bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
-    auto hides = [this](QRgb c) { return m_bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
-    for (int y = 0; y < darkened.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(darkened.constScanLine(y));
-        Row& row = m_rows[static_cast<std::size_t>(y)];
-        int nFirst = 0;
-        while (nFirst < w && !shows(line[nFirst]))
-            ++nFirst;
-        int nLast = w;
-        while (nLast > nFirst && !shows(line[nLast - 1]))
-            --nLast;
-        if (nFirst == nLast)
-            nFirst = nLast = 0;  // nothing in the row
-        row.nFrom = nFirst;
-        row.nTo = nLast;
-        row.nOpaqueFrom = row.nOpaqueTo = nFirst;
-        for (int i = nFirst; i < nLast;) {
-            if (!hides(line[i])) {
-                ++i;
-                continue;
-            }
-            const int nRun = i;
-            while (i < nLast && hides(line[i]))
-                ++i;
-            if (i - nRun > row.nOpaqueTo - row.nOpaqueFrom) {
-                row.nOpaqueFrom = nRun;
-                row.nOpaqueTo = i;
-            }
-        }
-        row.nOffset = m_pixels.size();
-        m_pixels.insert(m_pixels.end(), line + nFirst, line + nLast);
-    }
-    m_pixels.shrink_to_fit();
-}
-
-std::shared_ptr<const CShadedPrize> ShadedPrizePicture(unsigned nBitmapId, double dScale)
+std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double dScale)
 {
     // The scenery of one scale at a time: another scale, or another colour table, starts afresh.
     static const CPalette* s_pFor = nullptr;
     static double s_dScale = 0;
-    static std::unordered_map<unsigned, std::shared_ptr<const CShadedPrize>> s_prizes;
+    static std::unordered_map<unsigned, std::shared_ptr<const CRunPicture>> s_prizes;
     if (g_pPalette != s_pFor || dScale != s_dScale) {
         s_prizes.clear();
         s_pFor = g_pPalette;
@@ -174,9 +134,9 @@ std::shared_ptr<const CShadedPrize> ShadedPrizePicture(unsigned nBitmapId, doubl
         return it->second;
     const QImage dark = dScale == 1.0 ? DarkenedBitmap(nBitmapId)
                                       : DarkenPrizePicture(ScaledPictureUnkept(nBitmapId, dScale));
-    std::shared_ptr<const CShadedPrize> pPrize;
+    std::shared_ptr<const CRunPicture> pPrize;
     if (!dark.isNull() && dark.depth() == 32)
-        pPrize = std::make_shared<const CShadedPrize>(dark);
+        pPrize = std::make_shared<const CRunPicture>(dark);
     s_prizes.emplace(nBitmapId, pPrize);
     return pPrize;
 }

@@ -74,11 +74,24 @@ QImage RenderPicture(unsigned nBitmapId, double dScale)
 struct Scale {
     double dScale = 0;
     std::unordered_map<unsigned, QImage> pictures;
+    std::unordered_map<unsigned, std::shared_ptr<const CRunPicture>> runs;
 };
 std::array<Scale, 2>& Scales()
 {
     static std::array<Scale, 2> s_scales;
     return s_scales;
+}
+
+// The kept pictures of this scale, made the latest.
+Scale& KeptAt(double dScale)
+{
+    auto& scales = Scales();
+    if (scales[0].dScale != dScale) {
+        if (scales[1].dScale != dScale)
+            scales[1] = Scale{dScale, {}, {}};
+        std::swap(scales[0], scales[1]);
+    }
+    return scales[0];
 }
 
 }  // namespace
@@ -87,13 +100,7 @@ QImage ScaledPicture(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)
         return LoadBitmapImage(nBitmapId);
-    auto& scales = Scales();
-    if (scales[0].dScale != dScale) {
-        if (scales[1].dScale != dScale)
-            scales[1] = Scale{dScale, {}};
-        std::swap(scales[0], scales[1]);
-    }
-    auto& cache = scales[0].pictures;
+    auto& cache = KeptAt(dScale).pictures;
     auto it = cache.find(nBitmapId);
     if (it == cache.end())
         it = cache.emplace(nBitmapId, RenderPicture(nBitmapId, dScale)).first;
@@ -111,4 +118,18 @@ QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale)
             return it->second;
     }
     return RenderPicture(nBitmapId, dScale);
+}
+
+std::shared_ptr<const CRunPicture> ScaledRunPicture(unsigned nBitmapId, double dScale)
+{
+    auto& cache = KeptAt(dScale).runs;
+    auto it = cache.find(nBitmapId);
+    if (it == cache.end()) {
+        const QImage picture = ScaledPictureUnkept(nBitmapId, dScale);
+        std::shared_ptr<const CRunPicture> pRuns;
+        if (!picture.isNull())
+            pRuns = std::make_shared<const CRunPicture>(picture);
+        it = cache.emplace(nBitmapId, std::move(pRuns)).first;
+    }
+    return it->second;
 }

@@ -2,7 +2,11 @@
 // sources at any other scale.
 #pragma once
 
+#include "graphics/RunPicture.h"
+
 #include <QImage>
+
+#include <memory>
 
 // The picture of this id at scale S. At 1 it is the embedded 8-bit bitmap (RGB32, black is
 // transparent); at any other scale the bitmap's source rendered at round(w S) x round(h S)
@@ -12,6 +16,11 @@ QImage ScaledPicture(unsigned nBitmapId, double dScale);
 // The same picture without keeping it: the one kept if it is there, else rendered for the caller
 // alone (who keeps what it makes of it instead).
 QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale);
+
+// The same picture kept as runs in place of the picture itself: for the big flat pictures copied
+// whole once a build (the back wall, the curtains), which cost a small part of their pixels so.
+// Kept for the two scales last asked for, as above; null for an id with no picture.
+std::shared_ptr<const CRunPicture> ScaledRunPicture(unsigned nBitmapId, double dScale);
 
 // True for the pictures the stage blends by alpha rather than keying out black.
 inline bool HasAlpha(const QImage& image)

@@ -422,7 +422,7 @@ public:
             BlitTransparent(m_target, DarkenPrizePicture(sprite.ScaledImage(m_dScale)), x, y);
             return;
         }
-        std::shared_ptr<const CShadedPrize> pPrize = ShadedPrizePicture(nBitmap, m_dScale);
+        std::shared_ptr<const CRunPicture> pPrize = ShadedPrizePicture(nBitmap, m_dScale);
         if (!pPrize || m_target.depth() != 32 || x >= m_target.width() || x + pPrize->Width() <= 0
             || y >= m_target.height() || y + pPrize->Height() <= 0)
             return;
@@ -442,7 +442,7 @@ public:
             const int nTop = std::max(p.y, 0);
             const int nBottom = std::min(p.y + p.pPrize->Height(), nRows);
             for (int row = nTop; row < nBottom; ++row) {
-                const CShadedPrize::Row& r = p.pPrize->GetRow(row - p.y);
+                const CRunPicture::Row& r = p.pPrize->GetRow(row - p.y);
                 hidden.ForEachShown(row, std::max(p.x + r.nFrom, 0), std::min(p.x + r.nTo, hidden.Width()),
                                     [&](int a, int b) {
                                         parts.push_back(Part{static_cast<unsigned>(k), row, a, b});
@@ -481,20 +481,11 @@ public:
         for (std::size_t n = parts.size(); n-- > 0;) {
             const Part& part = parts[n];
             const Placed& p = m_placed[part.nPrize];
-            const CShadedPrize& prize = *p.pPrize;
-            const int y = part.nRow - p.y;
+            const CRunPicture& prize = *p.pPrize;
+            // In picture coordinates; its fills and opaque stretches give their own pixels, the
+            // rest is keyed out or blended.
             auto* d = reinterpret_cast<QRgb*>(pDst + part.nRow * nDstStride) + p.x;
-            // In picture coordinates: the opaque run is copied, it gives its own pixels whatever
-            // lay under them; the rest is blended.
-            const int a = part.nFrom - p.x, b = part.nTo - p.x;
-            const CShadedPrize::Row& r = prize.GetRow(y);
-            const int oa = std::clamp(r.nOpaqueFrom, a, b), ob = std::clamp(r.nOpaqueTo, oa, b);
-            if (a < oa)
-                BlitRow(d + a, prize.Pixels(y, a), oa - a, prize.HasAlpha());
-            if (oa < ob)
-                std::memcpy(d + oa, prize.Pixels(y, oa), static_cast<std::size_t>(ob - oa) * sizeof(QRgb));
-            if (ob < b)
-                BlitRow(d + ob, prize.Pixels(y, ob), b - ob, prize.HasAlpha());
+            prize.DrawRow(part.nRow - p.y, part.nFrom - p.x, part.nTo - p.x, d);
         }
         m_placed.clear();
         m_parts.clear();
@@ -508,7 +499,7 @@ public:
 
 private:
     struct Placed {
-        std::shared_ptr<const CShadedPrize> pPrize;
+        std::shared_ptr<const CRunPicture> pPrize;
         int x;
         int y;
     };
@@ -573,9 +564,10 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     // The side walls, the ceiling and the floor meet along their outlines and leave only the back
     // wall's place, which its picture fills: in a room of that shape nothing of the black shows.
-    const QImage wall = ScaledPicture(bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame, S);
+    const unsigned nWall = bPracticeWall ? kBitmapBackWallPractice : kBitmapBackWallGame;
+    const std::shared_ptr<const CRunPicture> pWall = s_bPaintWhole ? nullptr : ScaledRunPicture(nWall, S);
     const bool bRoomShaped = x0 > 0 && y0 > 0 && y0 + kBackWallHeight < H && x0 + kBackWallWidth < W;
-    if (s_bPaintWhole || !bRoomShaped || wall.isNull()
+    if (s_bPaintWhole || !bRoomShaped || !pWall
         || !std::all_of(kRoomPatterns.begin(), kRoomPatterns.end(), [S](unsigned nPattern) {
                return IsOpaquePicture(ScaledPicture(nPattern, S));
            }))
@@ -608,20 +600,27 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     // Curtain segments alternate down both edges; the last may reach past the bottom.
     const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
-    const QImage oddPicture = ScaledPicture(kBitmapCurtainOdd, S);
-    const QImage evenPicture = ScaledPicture(kBitmapCurtainEven, S);
+    // The big pictures copied whole (curtains, back wall) are kept as runs; painting every layer
+    // whole copies the pictures themselves.
+    auto copyWhole = [this, S](unsigned nBitmap, int x, int y) {
+        if (s_bPaintWhole) {
+            const QImage picture = ScaledPicture(nBitmap, S);
+            BlitOpaque(m_scenery, x, y, picture, Rect{0, 0, picture.width(), picture.height()});
+        } else if (const std::shared_ptr<const CRunPicture> pRuns = ScaledRunPicture(nBitmap, S)) {
+            BlitOpaque(m_scenery, x, y, *pRuns);
+        }
+    };
     const int nStep = std::max(odd.GetHeight(), 1);
     for (int k = 1, y = 0; y < H; y += nStep, ++k) {
-        const QImage& seg = (k % 2 == 1) ? oddPicture : evenPicture;
-        const Rect whole{0, 0, seg.width(), seg.height()};
-        BlitOpaque(m_scenery, 0, Dev(y), seg, whole);
-        BlitOpaque(m_scenery, Dev(W - odd.GetWidth()), Dev(y), seg, whole);
+        const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
+        copyWhole(nSegment, 0, Dev(y));
+        copyWhole(nSegment, Dev(W - odd.GetWidth()), Dev(y));
     }
 
     PaintTopTrim();
     PaintBottomTrim();
 
-    BlitOpaque(m_scenery, Dev(x0), Dev(y0), wall, Rect{0, 0, wall.width(), wall.height()});
+    copyWhole(nWall, Dev(x0), Dev(y0));
 }
 
 SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)

@@ -9,6 +9,7 @@ target_sources(zorbelo_graphics PRIVATE
   graphics/Palette.cpp
   graphics/PictureSpans.cpp
   graphics/PrizeShade.cpp
+  graphics/RunPicture.cpp
   graphics/ScaledPicture.cpp
   graphics/Scenery.cpp
   graphics/Sprite.cpp

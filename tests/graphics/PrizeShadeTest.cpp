@@ -75,59 +75,29 @@ TEST(PrizeShade, APictureWithAlphaKeepsItsAlphaAndDarkens)
     EXPECT_LT(after * 10, before * 7);
 }
 
-TEST(PrizeShade, AShadedPrizeKeepsEachRowFromItsFirstToItsLastDrawnPixelAndItsLongestOpaqueRun)
-{
-    // Rows of a premultiplied picture: t transparent, h half covered, o opaque.
-    const QRgb t = 0, h = qRgba(40, 20, 10, 128), o = qRgba(200, 100, 50, 255);
-    const std::vector<std::vector<QRgb>> rows = {
-        {t, h, o, o, o, t, o, h, t},  // the longest run is the first
-        {t, t, t, t, t, t, t, t, t},  // nothing to draw
-        {o, t, o, o, t, o, o, o, o},  // the longest run reaches the right edge
-        {h, h, t, t, t, t, t, t, h},  // nothing opaque
-    };
-    QImage picture(9, 4, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 9; ++x)
-            picture.setPixel(x, y, rows[y][x]);
-    const CShadedPrize prize(picture);
-    ASSERT_EQ(prize.Width(), 9);
-    ASSERT_EQ(prize.Height(), 4);
-    EXPECT_TRUE(prize.HasAlpha());
-    struct Expected {
-        int nFrom, nTo, nOpaqueFrom, nOpaqueTo;
-    };
-    const Expected expected[] = {{1, 8, 2, 5}, {0, 0, 0, 0}, {0, 9, 5, 9}, {0, 9, 0, 0}};
-    for (int y = 0; y < 4; ++y) {
-        SCOPED_TRACE(y);
-        const CShadedPrize::Row& r = prize.GetRow(y);
-        EXPECT_EQ(r.nFrom, expected[y].nFrom);
-        EXPECT_EQ(r.nTo, expected[y].nTo);
-        EXPECT_EQ(r.nOpaqueTo - r.nOpaqueFrom, expected[y].nOpaqueTo - expected[y].nOpaqueFrom);
-        if (expected[y].nOpaqueTo > expected[y].nOpaqueFrom) {
-            EXPECT_EQ(r.nOpaqueFrom, expected[y].nOpaqueFrom);
-        }
-        for (int x = r.nFrom; x < r.nTo; ++x)
-            EXPECT_EQ(*prize.Pixels(y, x), rows[y][x]) << x;
-    }
-}
-
 namespace {
 
-// The shaded prize holds exactly the darkened picture's drawn pixels.
-void ExpectShadedPrizeIs(const std::shared_ptr<const CShadedPrize>& pPrize, const QImage& dark)
+// The shaded prize holds exactly the darkened picture's pixels, and draws from the first to the
+// last that show.
+void ExpectShadedPrizeIs(const std::shared_ptr<const CRunPicture>& pPrize, const QImage& dark)
 {
     ASSERT_NE(pPrize, nullptr);
     ASSERT_EQ(pPrize->Width(), dark.width());
     ASSERT_EQ(pPrize->Height(), dark.height());
+    std::vector<QRgb> row(static_cast<std::size_t>(dark.width()));
     for (int y = 0; y < dark.height(); ++y) {
-        const CShadedPrize::Row& r = pPrize->GetRow(y);
+        const auto* line = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
+        pPrize->CopyRow(y, 0, dark.width(), row.data(), false);
+        ASSERT_EQ(row, std::vector<QRgb>(line, line + dark.width())) << y;
+        const CRunPicture::Row& r = pPrize->GetRow(y);
         for (int x = 0; x < dark.width(); ++x) {
-            const QRgb c = reinterpret_cast<const QRgb*>(dark.constScanLine(y))[x];
-            if (x >= r.nFrom && x < r.nTo) {
-                ASSERT_EQ(*pPrize->Pixels(y, x), c) << x << "," << y;
-            } else {
-                ASSERT_TRUE(HasAlpha(dark) ? qAlpha(c) == 0 : IsTransparentPixel(c)) << x << "," << y;
+            if (x < r.nFrom || x >= r.nTo) {
+                ASSERT_TRUE(HasAlpha(dark) ? qAlpha(line[x]) == 0 : IsTransparentPixel(line[x])) << x << "," << y;
             }
+        }
+        if (r.nFrom < r.nTo) {
+            ASSERT_TRUE(HasAlpha(dark) ? qAlpha(line[r.nFrom]) != 0 : !IsTransparentPixel(line[r.nFrom])) << y;
+            ASSERT_TRUE(HasAlpha(dark) ? qAlpha(line[r.nTo - 1]) != 0 : !IsTransparentPixel(line[r.nTo - 1])) << y;
         }
     }
 }

@@ -1,0 +1,52 @@
+// Pictures kept as runs of pixels, for the big flat-coloured art the scenery copies once a build.
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A picture kept row by row as runs: a stretch of one colour is kept once (a fill), the pixels
+// between such stretches (antialiased edges, gradients) are kept as they are. Nothing is lost: it
+// gives back exactly the pixels it was made from. Made from an RGB32 picture, whose pure black is
+// transparent, or from a premultiplied one, blended by its alpha.
+class CRunPicture {
+public:
+    struct Row {
+        int nFrom = 0;  // [nFrom, nTo): from the first to the last pixel the transparent copy
+        int nTo = 0;    // draws (not transparent black, or, with alpha, not transparent); empty: none
+        int nOpaqueFrom = 0;  // [nOpaqueFrom, nOpaqueTo): the longest run of opaque pixels, which
+        int nOpaqueTo = 0;    // hide whatever lay under them; inside the first
+        std::uint32_t nCode = 0;  // where the row's runs start
+    };
+
+    CRunPicture() = default;
+    explicit CRunPicture(const QImage& picture);
+
+    bool IsNull() const { return m_rows.empty(); }
+    int Width() const { return m_nWidth; }
+    int Height() const { return static_cast<int>(m_rows.size()); }
+    bool HasAlpha() const { return m_bAlpha; }
+    const Row& GetRow(int y) const { return m_rows[static_cast<std::size_t>(y)]; }
+
+    // The transparent copy of the pixels [nFrom, nTo) of row y: d points at the destination pixel
+    // under the row's pixel 0. Transparent black is keyed out, or, with alpha, each pixel blended
+    // over the destination; fills and opaque stretches are written straight.
+    void DrawRow(int y, int nFrom, int nTo, QRgb* d) const;
+    // The pixels [nFrom, nTo) of row y written as they are (with full alpha if bOpaque), d as above.
+    void CopyRow(int y, int nFrom, int nTo, QRgb* d, bool bOpaque) const;
+
+    // The memory the runs take, in bytes.
+    std::size_t Bytes() const;
+
+private:
+    int m_nWidth = 0;
+    bool m_bAlpha = false;
+    std::vector<Row> m_rows;
+    std::vector<std::uint32_t> m_code;
+};
+
+// The opaque copy of the whole picture with its top-left corner at (x, y) of dst, clipped, as
+// BlitOpaque copies a picture: one with alpha put into an opaque picture lands on black.
+void BlitOpaque(QImage& dst, int x, int y, const CRunPicture& src);

@@ -32,6 +32,15 @@ SparePictures& Spare()
     return s_spare;
 }
 
+// Pages the scenery's painting has faulted in since the heap's free memory last went back to the
+// system, and how much of that may stay with the C library for the next build.
+long& FreshPagesSinceTrim()
+{
+    static long s_nPages = 0;
+    return s_nPages;
+}
+constexpr long kKeptForNextBuild = 2 * 1024 * 1024;
+
 // A client-sized picture: the spare one when it fits, else a new one (the spare is let go first,
 // so a resize never holds both).
 QImage TakePicture(QImage& spare, int w, int h)
@@ -78,11 +87,21 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
     }
     // A frame left by the last stage is no use to a window; the tools make theirs again.
     Spare().frame = QImage();
+    const long nFaultsBefore = PagesFaultedIn();
     PaintScenery(bPracticeWall);
     m_pGun = std::make_unique<CGun>();
     // The scenery's temporaries and what the last stage held are freed by now; the C library
-    // would keep them for later allocations, resident for as long as this stage lives.
-    ReturnFreeMemory();
+    // keeps them for later allocations, resident for as long as this stage lives. A little of
+    // that stays for the next build, which would otherwise fault the same pages in again one by
+    // one (at 1080p about 1.7 MB, a quarter of the rebuild's time): as long as painting the
+    // scenery has touched less than kKeptForNextBuild of fresh memory since the heap last went
+    // back to the system. A first build at a scale (its renderings), a new size or a 4K window's
+    // temporaries are more than that, and go back at once.
+    FreshPagesSinceTrim() += PagesFaultedIn() - nFaultsBefore;
+    if (FreshPagesSinceTrim() * PageBytes() >= kKeptForNextBuild) {
+        ReturnFreeMemory();
+        FreshPagesSinceTrim() = 0;
+    }
 }
 
 CStage::~CStage()

@@ -95,19 +95,21 @@ void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const
                 // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
                 int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
                 const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                // The first tile's width from the tile, then ever longer runs copied from what
+                // the span already holds, a whole number of tiles back (the floor's tiles are
+                // 18 pixels wide at 2.25).
+                const int xStart = x;
                 while (x < xEnd) {
-                    const int u = x % tw;
-                    const int nRun = std::min(tw - u, xEnd - x);
-                    std::memcpy(d + x, t + u, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                    const int nBack = (x - xStart) / tw * tw;
+                    const QRgb* from = nBack > 0 ? d + x - nBack : t + x % tw;
+                    const int nRun = std::min(nBack > 0 ? nBack : tw - x % tw, xEnd - x);
+                    std::memcpy(d + x, from, static_cast<std::size_t>(nRun) * sizeof(QRgb));
                     x += nRun;
                 }
             }
         }
     }
 }
-
-// Qt fills 96 rows and more with the help of its thread pool.
-constexpr int kOutlineBandRows = 64;
 
 // A polygon of logical points filled with a pattern tile of any size and outlined with the
 // 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
@@ -126,26 +128,14 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
         TilePolygon(dst, pattern, polygon, shown);
     QPainter painter(&dst);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (shown != QRegion(dst.rect()))
+        painter.setClipRegion(shown);
     painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
-    if (!bOwnFill) {
-        if (shown != QRegion(dst.rect()))
-            painter.setClipRegion(shown);
+    if (bOwnFill)
+        painter.setBrush(Qt::NoBrush);
+    else
         painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
-        painter.drawPolygon(polygon);
-        return;
-    }
-    // The outline alone, in bands of rows too few for Qt to hand them to its thread pool: waking
-    // it costs more than the few pixels of each row. The clip leaves the pixels as they were.
-    painter.setBrush(Qt::NoBrush);
-    const int nPen = static_cast<int>(std::ceil(3 * dScale)) + 2;
-    const QRect reach = polygon.boundingRect().adjusted(-nPen, -nPen, nPen, nPen) & dst.rect();
-    for (int top = reach.top(); top <= reach.bottom(); top += kOutlineBandRows) {
-        const QRegion band = shown & QRect(0, top, dst.width(), kOutlineBandRows);
-        if (band.isEmpty())
-            continue;
-        painter.setClipRegion(band);
-        painter.drawPolygon(polygon);
-    }
+    painter.drawPolygon(polygon);
 }
 
 // How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at

@@ -4,6 +4,7 @@
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/StageLayout.h"
@@ -30,6 +31,15 @@ SparePictures& Spare()
     static SparePictures s_spare;
     return s_spare;
 }
+
+// Pages the scenery's painting has faulted in since the heap's free memory last went back to the
+// system, and how much of that may stay with the C library for the next build.
+long& FreshPagesSinceTrim()
+{
+    static long s_nPages = 0;
+    return s_nPages;
+}
+constexpr long kKeptForNextBuild = 2 * 1024 * 1024;
 
 // A client-sized picture: the spare one when it fits, else a new one (the spare is let go first,
 // so a resize never holds both).
@@ -77,11 +87,21 @@ CStage::CStage(int nWidth, int nHeight, bool bPracticeWall, double dScale)
     }
     // A frame left by the last stage is no use to a window; the tools make theirs again.
     Spare().frame = QImage();
+    const long nFaultsBefore = PagesFaultedIn();
     PaintScenery(bPracticeWall);
     m_pGun = std::make_unique<CGun>();
     // The scenery's temporaries and what the last stage held are freed by now; the C library
-    // would keep them for later allocations, resident for as long as this stage lives.
-    ReturnFreeMemory();
+    // keeps them for later allocations, resident for as long as this stage lives. A little of
+    // that stays for the next build, which would otherwise fault the same pages in again one by
+    // one (at 1080p about 1.7 MB, a quarter of the rebuild's time): as long as painting the
+    // scenery has touched less than kKeptForNextBuild of fresh memory since the heap last went
+    // back to the system. A first build at a scale (its renderings), a new size or a 4K window's
+    // temporaries are more than that, and go back at once.
+    FreshPagesSinceTrim() += PagesFaultedIn() - nFaultsBefore;
+    if (FreshPagesSinceTrim() * PageBytes() >= kKeptForNextBuild) {
+        ReturnFreeMemory();
+        FreshPagesSinceTrim() = 0;
+    }
 }
 
 CStage::~CStage()
@@ -192,8 +212,22 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
 {
     // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
     // clears it again for every listed sprite.
-    const QImage picture = sprite.ScaledImage(m_dScale);
     const int x = Dev(sprite.GetLeft()) - origin.x, y = Dev(sprite.GetTop()) - origin.y;
+    // A board holding only plain pictures since its last clear is those pictures: they are drawn
+    // straight into the target, each clipped to the board, and the board itself never is.
+    if (const std::vector<SpritePaint>* pPaints = sprite.PlainPaints()) {
+        const QImage board = ScaledPicture(sprite.GetBitmapId(), m_dScale);
+        for (auto it = pPaints->begin() + 1; it != pPaints->end(); ++it) {
+            const QImage picture = ScaledPicture(it->nBitmapId, m_dScale);
+            const int dx = Dev(it->at.x), dy = Dev(it->at.y);
+            const Rect inBoard = IntersectRect(Rect{0, 0, picture.width(), picture.height()},
+                                               Rect{-dx, -dy, board.width() - dx, board.height() - dy});
+            if (!IsRectEmpty(inBoard))
+                BlitTransparentPart(target, picture, x + dx, y + dy, inBoard);
+        }
+        return;
+    }
+    const QImage picture = sprite.ScaledImage(m_dScale);
     // A board cleared and drawn into every tick is transparent but for what was drawn.
     if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
         for (const Rect& r : *pContent)

@@ -280,7 +280,16 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     const qsizetype nDstStride = dst.bytesPerLine();
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
+    // Rows of a narrow rectangle lie far apart: the processor does not fetch the next ones ahead
+    // of time as it does along one long row, so they are asked for two rows early.
+    const bool bPrefetch = nBytes <= 4096 && c.dst.Height() > 2;
     for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride) {
+        if (bPrefetch && row + 2 < c.dst.Height()) {
+            for (std::size_t i = 0; i < nBytes; i += 64) {
+                __builtin_prefetch(pSrcRow + 2 * nSrcStride + i, 0);
+                __builtin_prefetch(pDstRow + 2 * nDstStride + i, 1);
+            }
+        }
         if (bOverBlack) {
             const auto* s = reinterpret_cast<const QRgb*>(pSrcRow);
             auto* d = reinterpret_cast<QRgb*>(pDstRow);

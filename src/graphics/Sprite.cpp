@@ -155,53 +155,101 @@ void CSprite::SetBitmap(unsigned nBitmapId)
     m_nColors = (m_bmih.nBitCount > 0 && m_bmih.nBitCount <= 8) ? (1 << m_bmih.nBitCount) : 0;
     m_nFlags |= SPRITE_REDRAW;
     m_paints.clear();
+    m_nApplied = 0;
+    m_bPlain = false;
     m_bPaintedDirectly = false;
     m_content.Forget();
+    m_imageContent.Forget();
     ++m_nGeneration;
 }
 
 QImage& CSprite::Image()
 {
+    ApplyPaints();
     m_content.Forget();
+    m_imageContent.Forget();
+    m_bPlain = false;
     m_bPaintedDirectly = true;
     ++m_nGeneration;
     return m_image;
+}
+
+const QImage& CSprite::Image() const
+{
+    ApplyPaints();
+    return m_image;
+}
+
+void CSprite::ApplyPaints() const
+{
+    // Only a plain drawing waits: a clear of the whole picture, then plain pictures.
+    for (; m_nApplied < m_paints.size(); ++m_nApplied) {
+        const SpritePaint& p = m_paints[m_nApplied];
+        if (p.kind == SpritePaint::Kind::Fill) {
+            if (m_imageContent.IsClearedTo(p.colour)) {
+                for (const Rect& r : *m_imageContent.Get())
+                    FillRect(m_image, r, p.colour);
+            } else {
+                FillRect(m_image, Rect{0, 0, m_image.width(), m_image.height()}, p.colour);
+            }
+            m_imageContent.SetCleared(p.colour);
+            continue;
+        }
+        const QImage picture = LoadBitmapImage(p.nBitmapId);
+        BlitTransparent(m_image, picture, p.at.x, p.at.y);
+        m_imageContent.Add(Rect{p.at.x, p.at.y, p.at.x + picture.width(), p.at.y + picture.height()},
+                           m_image.width(), m_image.height());
+    }
 }
 
 void CSprite::PaintFill(const Rect& rect, QRgb colour)
 {
     const bool bWhole = rect.left <= 0 && rect.top <= 0 && rect.right >= m_image.width()
         && rect.bottom >= m_image.height();
-    if (bWhole && IsTransparentPixel(colour)) {
-        // Cleared again: only what was drawn since the last clear needs it.
-        if (m_content.IsClearedTo(colour)) {
-            for (const Rect& r : *m_content.Get())
-                FillRect(m_image, r, colour);
-        } else {
-            FillRect(m_image, rect, colour);
-        }
-        m_content.SetCleared(colour);
-    } else {
-        FillRect(m_image, rect, colour);
-        if (!IsTransparentPixel(colour))
-            m_content.Add(rect, m_image.width(), m_image.height());
-    }
-    if (bWhole)
-        m_paints.clear();
     SpritePaint p;
     p.kind = SpritePaint::Kind::Fill;
     p.rect = rect;
     p.colour = colour;
+    if (bWhole && IsTransparentPixel(colour)) {
+        // Cleared again: the clear, and what is drawn after it, wait until the picture is asked
+        // for; then only what was drawn since the last clear needs clearing. What still waits
+        // from before is dropped: the picture holds what its content says.
+        m_paints.clear();
+        m_nApplied = 0;
+        m_bPlain = !m_bPaintedDirectly;
+        m_content.SetCleared(colour);
+        m_paints.push_back(std::move(p));
+        ++m_nGeneration;
+        return;
+    }
+    ApplyPaints();
+    FillRect(m_image, rect, colour);
+    if (!IsTransparentPixel(colour)) {
+        m_content.Add(rect, m_image.width(), m_image.height());
+        m_imageContent.Add(rect, m_image.width(), m_image.height());
+    }
+    if (bWhole)
+        m_paints.clear();
+    m_bPlain = false;
     m_paints.push_back(std::move(p));
+    m_nApplied = m_paints.size();
     ++m_nGeneration;
 }
 
 void CSprite::PaintSprite(const CSprite& sprite)
 {
-    BlitTransparent(m_image, sprite.Image(), sprite.GetLeft(), sprite.GetTop());
-    m_content.Add(Rect{sprite.GetLeft(), sprite.GetTop(), sprite.GetLeft() + sprite.Image().width(),
-                       sprite.GetTop() + sprite.Image().height()},
-                  m_image.width(), m_image.height());
+    const QImage& picture = sprite.Image();
+    const Rect at{sprite.GetLeft(), sprite.GetTop(), sprite.GetLeft() + picture.width(),
+                  sprite.GetTop() + picture.height()};
+    m_content.Add(at, m_image.width(), m_image.height());
+    // A plain picture after a clear waits with it; anything else is drawn at once.
+    const bool bWaits = m_bPlain && sprite.IsPlain();
+    if (!bWaits) {
+        ApplyPaints();
+        BlitTransparent(m_image, picture, sprite.GetLeft(), sprite.GetTop());
+        m_imageContent.Add(at, m_image.width(), m_image.height());
+        m_bPlain = false;
+    }
     SpritePaint p;
     p.kind = SpritePaint::Kind::Sprite;
     p.nBitmapId = sprite.m_nBitmapId;
@@ -213,13 +261,18 @@ void CSprite::PaintSprite(const CSprite& sprite)
     else
         p.pPaints = std::make_shared<const std::vector<SpritePaint>>(sprite.m_paints);
     m_paints.push_back(std::move(p));
+    if (!bWaits)
+        m_nApplied = m_paints.size();
     ++m_nGeneration;
 }
 
 void CSprite::PaintText(const Rect& rect, const std::string& strText, QRgb colour, BoardTextLayout layout)
 {
+    ApplyPaints();
     DrawBoardText(m_image, rect, strText, colour, layout);
     m_content.Forget();  // lettering may reach past its rectangle
+    m_imageContent.Forget();
+    m_bPlain = false;
     SpritePaint p;
     p.kind = SpritePaint::Kind::Text;
     p.rect = rect;
@@ -227,19 +280,21 @@ void CSprite::PaintText(const Rect& rect, const std::string& strText, QRgb colou
     p.colour = colour;
     p.layout = layout;
     m_paints.push_back(std::move(p));
+    m_nApplied = m_paints.size();
     ++m_nGeneration;
 }
 
 QImage CSprite::ScaledImage(double dScale) const
 {
     if (dScale == 1.0)
-        return m_image;
+        return Image();
     if (m_paints.empty() && !m_bPaintedDirectly)
         return ScaledPicture(m_nBitmapId, dScale);
     if (m_scaled.isNull() || m_dScaledAt != dScale || m_nScaledGeneration != m_nGeneration) {
         if (m_dScaledAt != dScale)
             m_scaledContent.Forget();  // the memory of another scale is no use
         if (m_bPaintedDirectly) {
+            ApplyPaints();
             m_scaled = EnlargeAsIs(m_image, dScale);
             m_scaledContent.Forget();
         } else {

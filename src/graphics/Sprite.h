@@ -91,7 +91,7 @@ public:
     // The picture itself. Painting into it directly works too, but the stage can then only
     // enlarge the result pixel by pixel.
     QImage& Image();
-    const QImage& Image() const { return m_image; }
+    const QImage& Image() const;
 
     // The picture at scale S: the picture itself at 1; at any other scale the source rendered at
     // S with the remembered drawing repeated at S (kept until the picture changes).
@@ -100,14 +100,27 @@ public:
     // black: disjoint rectangles in its own pixels, known after the drawing began with a black
     // fill of the whole picture (boards redrawn every tick). Null when not known: the whole picture.
     const std::vector<Rect>* ContentRects(double dScale) const;
+    // The drawing since the picture was last cleared whole to transparent black, when it holds
+    // nothing but plain pictures (a board of balloons): the picture is then those pictures at
+    // their places, and drawing them straight where the picture goes draws the picture. Null
+    // for any other drawing.
+    const std::vector<SpritePaint>* PlainPaints() const { return m_bPlain ? &m_paints : nullptr; }
 
     // Free for the sprite's owner: counters, states, direction flags.
     int m_nState = 0;
     Point m_ptDirection;
 
 private:
+    // A plain picture painted in is put into the picture only when the picture is asked for:
+    // the first m_nApplied paints are in it, and m_imageContent is what of it is not clear.
+    void ApplyPaints() const;
+    bool IsPlain() const { return m_paints.empty() && !m_bPaintedDirectly; }
+
     Rect m_rect;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable std::size_t m_nApplied = 0;
+    mutable PaintedContent m_imageContent;
+    bool m_bPlain = false;
     BitmapHeader m_bmih;
     int m_nColors = 0;
     unsigned m_nBitmapId = 0;
@@ -116,7 +129,7 @@ private:
     std::vector<SpritePaint> m_paints;
     bool m_bPaintedDirectly = false;
     unsigned m_nGeneration = 0;  // grows with every change of the picture
-    // The picture is transparent black outside these rectangles, when m_bContentKnown.
+    // The picture, its paints all applied, is transparent black outside these rectangles.
     PaintedContent m_content;
     mutable QImage m_scaled;
     mutable PaintedContent m_scaledContent;

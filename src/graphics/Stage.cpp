@@ -4,6 +4,7 @@
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
 #include "graphics/Gun.h"
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/StageLayout.h"
@@ -211,8 +212,22 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
 {
     // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
     // clears it again for every listed sprite.
-    const QImage picture = sprite.ScaledImage(m_dScale);
     const int x = Dev(sprite.GetLeft()) - origin.x, y = Dev(sprite.GetTop()) - origin.y;
+    // A board holding only plain pictures since its last clear is those pictures: they are drawn
+    // straight into the target, each clipped to the board, and the board itself never is.
+    if (const std::vector<SpritePaint>* pPaints = sprite.PlainPaints()) {
+        const QImage board = ScaledPicture(sprite.GetBitmapId(), m_dScale);
+        for (auto it = pPaints->begin() + 1; it != pPaints->end(); ++it) {
+            const QImage picture = ScaledPicture(it->nBitmapId, m_dScale);
+            const int dx = Dev(it->at.x), dy = Dev(it->at.y);
+            const Rect inBoard = IntersectRect(Rect{0, 0, picture.width(), picture.height()},
+                                               Rect{-dx, -dy, board.width() - dx, board.height() - dy});
+            if (!IsRectEmpty(inBoard))
+                BlitTransparentPart(target, picture, x + dx, y + dy, inBoard);
+        }
+        return;
+    }
+    const QImage picture = sprite.ScaledImage(m_dScale);
     // A board cleared and drawn into every tick is transparent but for what was drawn.
     if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
         for (const Rect& r : *pContent)

@@ -345,3 +345,91 @@ TEST(PaintedSpriteTest, ABoardRedrawnEveryTickEqualsItsDrawingMadeAfresh)
         EXPECT_EQ(board.ContentRects(dScale), nullptr);
     }
 }
+
+// A board of plain pictures (the balloons') is drawn by the stage as its pictures, straight into
+// the target and clipped to the board, without the board's own picture. At 1 that is the board
+// drawn, pixel for pixel; at other scales too where the pictures do not overlap, and where they
+// do the two ways round a blend differ by their rounding only.
+TEST(PaintedSpriteTest, AStageDrawsABoardOfPlainPicturesAsTheBoardItself)
+{
+    GraphicsWorld world;
+    std::mt19937 rng(5);
+    for (double dScale : {1.0, 2.25}) {
+        for (bool bOverlap : {false, true}) {
+            SCOPED_TRACE(std::to_string(dScale) + (bOverlap ? " overlapping" : " apart"));
+            CStage stage(200, 260, true, dScale);
+            CSprite board(kBitmapBalloonBoard, SPRITE_TRANSPARENT, 30, 20);
+            board.PaintFill(Rect{0, 0, board.GetWidth(), board.GetHeight()}, qRgb(0, 0, 0));
+            CSprite balloon(kBitmapBalloonRed, 0, 0, 0);
+            // Apart: a column of balloons, one reaching past the board's bottom edge; overlapping:
+            // a heap, some reaching past its left and top edges.
+            for (int i = 0; i < 6; ++i) {
+                balloon.SetBitmap(i % 2 == 0 ? kBitmapBalloonRed : kBitmapBalloonBluePopped);
+                if (bOverlap)
+                    balloon.SetPosition(static_cast<int>(rng() % 60) - 10, static_cast<int>(rng() % 80) - 10);
+                else
+                    balloon.SetPosition(10 + (i % 2) * 50, i / 2 * 80);
+                board.PaintSprite(balloon);
+            }
+            ASSERT_NE(board.PlainPaints(), nullptr);
+
+            QImage background(stage.GetDeviceSize(), QImage::Format_RGB32);
+            for (int y = 0; y < background.height(); ++y)
+                for (int x = 0; x < background.width(); ++x)
+                    background.setPixel(x, y, qRgb(static_cast<int>(rng() % 256), x % 256, y % 256));
+            QImage straight = background.copy();
+            stage.DrawTransparent(board, straight);
+            QImage drawn = background.copy();
+            BlitTransparent(drawn, board.ScaledImage(dScale), stage.GetScale() == 1 ? 30 : ToDevice(30, dScale),
+                            ToDevice(20, dScale));
+            ASSERT_NE(straight, background);
+            if (dScale == 1.0 || !bOverlap) {
+                ASSERT_EQ(straight, drawn);
+                continue;
+            }
+            int nWorst = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = straight.pixel(x, y), b = drawn.pixel(x, y);
+                    nWorst = std::max({nWorst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+                }
+            }
+            EXPECT_LE(nWorst, 2);
+        }
+    }
+}
+
+// Painting a plain picture into a board waits until the picture is asked for; asking for it, or
+// drawing anything else into it, gives exactly what drawing everything at once would.
+TEST(PaintedSpriteTest, ABoardPaintedLaterIsTheBoardPaintedAtOnce)
+{
+    GraphicsWorld world;
+    CSprite board(kBitmapBalloonBoard, 0, 0, 0);
+    const Rect whole{0, 0, board.GetWidth(), board.GetHeight()};
+    CSprite balloon(kBitmapBalloonRed, 0, 20, 30);
+    QImage expected = std::as_const(board).Image().copy();
+    FillRect(expected, whole, qRgb(0, 0, 0));
+    BlitTransparent(expected, std::as_const(balloon).Image(), 20, 30);
+
+    board.PaintFill(whole, qRgb(0, 0, 0));
+    board.PaintSprite(balloon);
+    EXPECT_EQ(std::as_const(board).Image(), expected);
+    // Cleared again and drawn elsewhere, twice before anyone looks: the first balloons are gone.
+    board.PaintFill(whole, qRgb(0, 0, 0));
+    balloon.SetPosition(5, 160);
+    board.PaintSprite(balloon);
+    board.PaintFill(whole, qRgb(0, 0, 0));
+    balloon.SetPosition(50, 100);
+    board.PaintSprite(balloon);
+    FillRect(expected, whole, qRgb(0, 0, 0));
+    BlitTransparent(expected, std::as_const(balloon).Image(), 50, 100);
+    EXPECT_EQ(board.ScaledImage(1), expected);
+    // A fill of part of it is drawn at once, over the waiting balloon.
+    board.PaintFill(whole, qRgb(0, 0, 0));
+    board.PaintSprite(balloon);
+    board.PaintFill(Rect{0, 0, 60, 110}, qRgb(0x40, 0x80, 0xc0));
+    EXPECT_EQ(board.PlainPaints(), nullptr);
+    FillRect(expected, Rect{0, 0, 60, 110}, qRgb(0x40, 0x80, 0xc0));
+    EXPECT_EQ(std::as_const(board).Image(), expected);
+}

@@ -136,7 +136,7 @@ std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double
                                       : DarkenPrizePicture(ScaledPictureUnkept(nBitmapId, dScale));
     std::shared_ptr<const CRunPicture> pPrize;
     if (!dark.isNull() && dark.depth() == 32)
-        pPrize = std::make_shared<const CRunPicture>(dark);
+        pPrize = std::make_shared<const CRunPicture>(dark, ShortestFillAt(dScale));
     s_prizes.emplace(nBitmapId, pPrize);
     return pPrize;
 }

@@ -21,8 +21,8 @@ constexpr int kKindBits = 2;
 constexpr unsigned kKindMask = (1u << kKindBits) - 1;
 constexpr int kLongestRun = 0xffff >> kKindBits;
 
-// A stretch of one colour shorter than this stays among the pixels kept as they are: a fill in
-// their middle costs its run, its colour and the run that starts the pixels after it.
+// A fill among the pixels kept as they are costs its run, its colour and the run that starts the
+// pixels after it.
 constexpr int kShortestFill = 4;
 
 // The pictures blended by their alpha rather than keyed.
@@ -67,8 +67,9 @@ bool SameTail(const std::vector<T>& v, std::size_t nEarlier, std::size_t nFrom)
 
 }  // namespace
 
-CRunPicture::CRunPicture(const QImage& picture)
+CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
 {
+    nShortestFill = std::max(nShortestFill, kShortestFill);
     if (picture.isNull() || picture.depth() != 32)
         return;
     const int w = picture.width();
@@ -133,7 +134,7 @@ CRunPicture::CRunPicture(const QImage& picture)
             while (j < w && line[j] == c)
                 ++j;
             const bool bClear = leavesOut(c);
-            if ((bClear || hides(c)) && j - i >= kShortestFill) {
+            if ((bClear || hides(c)) && j - i >= nShortestFill) {
                 endStretch(i);
                 for (int k = i; k < j; k += kLongestRun) {
                     addRun(std::min(j - k, kLongestRun), bClear ? kClear : kFill);

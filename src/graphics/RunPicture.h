@@ -23,7 +23,9 @@ public:
     };
 
     CRunPicture() = default;
-    explicit CRunPicture(const QImage& picture);
+    // Stretches of one colour shorter than nShortestFill pixels stay among the pixels kept as
+    // they are (at least 4: a fill among them costs what that many pixels do).
+    explicit CRunPicture(const QImage& picture, int nShortestFill = 4);
 
     bool IsNull() const { return m_rows.empty(); }
     int Width() const { return m_nWidth; }
@@ -50,6 +52,13 @@ private:
     std::vector<std::uint16_t> m_runs;
     std::vector<std::uint32_t> m_data;
 };
+
+// The shortest fill for pictures at scale S: at the small scales, whose pictures are small and
+// their stretches of one colour short, longer ones, so that drawing walks fewer runs.
+inline int ShortestFillAt(double dScale)
+{
+    return dScale >= 4 ? 4 : 16;
+}
 
 // The opaque copy of the whole picture with its top-left corner at (x, y) of dst, clipped, as
 // BlitOpaque copies a picture: one with alpha put into an opaque picture lands on black.

@@ -128,7 +128,7 @@ std::shared_ptr<const CRunPicture> ScaledRunPicture(unsigned nBitmapId, double d
         const QImage picture = ScaledPictureUnkept(nBitmapId, dScale);
         std::shared_ptr<const CRunPicture> pRuns;
         if (!picture.isNull())
-            pRuns = std::make_shared<const CRunPicture>(picture);
+            pRuns = std::make_shared<const CRunPicture>(picture, ShortestFillAt(dScale));
         it = cache.emplace(nBitmapId, std::move(pRuns)).first;
     }
     return it->second;

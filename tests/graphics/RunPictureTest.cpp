@@ -50,9 +50,9 @@ QImage Background(int w, int hgt)
 // Every row copied whole gives back the picture's pixels, transparent ones included; drawn over
 // a background between any two columns, it gives what the transparent copy of the picture's own
 // row gives.
-void ExpectSamePixels(const QImage& picture)
+void ExpectSamePixels(const QImage& picture, int nShortestFill = 4)
 {
-    const CRunPicture runs(picture);
+    const CRunPicture runs(picture, nShortestFill);
     ASSERT_EQ(runs.Width(), picture.width());
     ASSERT_EQ(runs.Height(), picture.height());
     ASSERT_EQ(runs.HasAlpha(), HasAlpha(picture));
@@ -113,6 +113,7 @@ TEST(RunPicture, RowsGiveBackExactlyThePixelsTheyWereMadeFrom)
     {
         SCOPED_TRACE("alpha");
         ExpectSamePixels(PictureOf(kAlphaRows, QImage::Format_ARGB32_Premultiplied));
+        ExpectSamePixels(PictureOf(kAlphaRows, QImage::Format_ARGB32_Premultiplied), 16);
     }
     {
         // Black keyed out whatever its alpha byte; every other colour is opaque.
@@ -124,7 +125,7 @@ TEST(RunPicture, RowsGiveBackExactlyThePixelsTheyWereMadeFrom)
                                    QImage::Format_RGB32));
     }
     // Real art: a darkened prize with its soft edges, and the back wall, at an uneven scale.
-    ExpectSamePixels(DarkenPrizePicture(ScaledPicture(kBitmapPrizeBunnyWhite, 2.25)));
+    ExpectSamePixels(DarkenPrizePicture(ScaledPicture(kBitmapPrizeBunnyWhite, 2.25)), ShortestFillAt(2.25));
     ExpectSamePixels(ScaledPicture(kBitmapBackWallGame, 1.5));
     ExpectSamePixels(ScaledPicture(kBitmapBackWallGame, 1.0));
 }

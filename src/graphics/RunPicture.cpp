@@ -21,6 +21,9 @@ constexpr int kKindBits = 2;
 constexpr unsigned kKindMask = (1u << kKindBits) - 1;
 constexpr int kLongestRun = 0xffff >> kKindBits;
 
+// Opaque pixels kept as they are, this many and more in a row, are copied rather than blended.
+constexpr int kLongestBlend = 16;
+
 // A fill among the pixels kept as they are costs its run, its colour and the run that starts the
 // pixels after it.
 constexpr int kShortestFill = 4;
@@ -119,11 +122,35 @@ CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
         // Runs from pixel 0 to the row's end; nStretch starts the pixels kept as they are.
         int nStretch = -1;
         bool bStretchOpaque = true;
+        auto addRuns = [&](int nFromX, int nToX, unsigned kind) {
+            for (int k = nFromX; k < nToX; k += kLongestRun)
+                addRun(std::min(nToX - k, kLongestRun), kind);
+        };
+        // Pixels kept as they are: long stretches of opaque ones among them are copied, the rest
+        // keyed out or blended.
         auto endStretch = [&](int nEnd) {
             if (nStretch < 0)
                 return;
-            for (int k = nStretch; k < nEnd; k += kLongestRun)
-                addRun(std::min(nEnd - k, kLongestRun), bStretchOpaque ? kOpaque : kBlended);
+            if (bStretchOpaque) {
+                addRuns(nStretch, nEnd, kOpaque);
+            } else {
+                int nAt = nStretch;
+                for (int k = nStretch; k < nEnd;) {
+                    if (!hides(line[k])) {
+                        ++k;
+                        continue;
+                    }
+                    const int nOpaque = k;
+                    while (k < nEnd && hides(line[k]))
+                        ++k;
+                    if (k - nOpaque >= kLongestBlend) {
+                        addRuns(nAt, nOpaque, kBlended);
+                        addRuns(nOpaque, k, kOpaque);
+                        nAt = k;
+                    }
+                }
+                addRuns(nAt, nEnd, kBlended);
+            }
             m_data.insert(m_data.end(), line + nStretch, line + nEnd);
             nStretch = -1;
             bStretchOpaque = true;
@@ -134,7 +161,7 @@ CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
             while (j < w && line[j] == c)
                 ++j;
             const bool bClear = leavesOut(c);
-            if ((bClear || hides(c)) && j - i >= nShortestFill) {
+            if (j - i >= (bClear ? kShortestFill : nShortestFill) && (bClear || hides(c))) {
                 endStretch(i);
                 for (int k = i; k < j; k += kLongestRun) {
                     addRun(std::min(j - k, kLongestRun), bClear ? kClear : kFill);

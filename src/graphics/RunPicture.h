@@ -23,8 +23,8 @@ public:
     };
 
     CRunPicture() = default;
-    // Stretches of one colour shorter than nShortestFill pixels stay among the pixels kept as
-    // they are (at least 4: a fill among them costs what that many pixels do).
+    // Stretches of one opaque colour shorter than nShortestFill pixels stay among the pixels kept
+    // as they are (at least 4: a fill among them costs what that many pixels do).
     explicit CRunPicture(const QImage& picture, int nShortestFill = 4);
 
     bool IsNull() const { return m_rows.empty(); }
@@ -53,11 +53,12 @@ private:
     std::vector<std::uint32_t> m_data;
 };
 
-// The shortest fill for pictures at scale S: at the small scales, whose pictures are small and
-// their stretches of one colour short, longer ones, so that drawing walks fewer runs.
+// The shortest fill for pictures at scale S. At the small scales, whose pictures are small and
+// their stretches of one colour short, none: their rows are kept whole from the first to the
+// last pixel drawn, and drawing them walks a few runs only.
 inline int ShortestFillAt(double dScale)
 {
-    return dScale >= 4 ? 4 : 16;
+    return dScale >= 4 ? 4 : 1 << 20;
 }
 
 // The opaque copy of the whole picture with its top-left corner at (x, y) of dst, clipped, as

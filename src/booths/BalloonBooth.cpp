@@ -37,6 +37,9 @@ CBalloonBooth::CBalloonBooth(int x, int y) : CBooth(BOOTH_BALLOONS, x, y)
 {
     m_pBoard = new CSprite(kBitmapBalloonBoard, kGallerySpriteFlags, x, y);
     m_pBoard->SetPosition(x, y + kBoardHeight - m_pBoard->GetHeight());
+    // Clear from the start, as every tick leaves it (its picture is empty anyway): a clear board
+    // is drawn from its balloons alone, and its empty picture is never rendered at a zoom.
+    m_pBoard->PaintFill(Rect{0, 0, m_pBoard->GetWidth(), m_pBoard->GetHeight()}, qRgb(0, 0, 0));
     g_pSpriteList->AddSprite(m_pBoard);
     m_pString = new CSprite(kBitmapBalloonString, kBalloonFlags, 0, 0);
 }

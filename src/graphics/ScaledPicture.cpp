@@ -107,6 +107,25 @@ QImage ScaledPicture(unsigned nBitmapId, double dScale)
     return it->second;
 }
 
+QSize ScaledPictureSize(unsigned nBitmapId, double dScale)
+{
+    for (const Scale& scale : Scales()) {
+        if (scale.dScale != dScale)
+            continue;
+        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
+            return it->second.size();
+    }
+    const BitmapHeader header = ReadBitmapHeader(nBitmapId);
+    if (header.nWidth <= 0 || header.nHeight <= 0)
+        return QSize(0, 0);
+    if (dScale == 1.0)
+        return QSize(header.nWidth, header.nHeight);
+    const auto& manifest = Manifest();
+    if (const auto it = manifest.find(nBitmapId); it != manifest.end())
+        return QSize(ScaledArtSide(it->second.nWidth, dScale), ScaledArtSide(it->second.nHeight, dScale));
+    return QSize(ScaledArtSide(header.nWidth, dScale), ScaledArtSide(header.nHeight, dScale));
+}
+
 QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)

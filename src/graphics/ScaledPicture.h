@@ -17,6 +17,10 @@ QImage ScaledPicture(unsigned nBitmapId, double dScale);
 // alone (who keeps what it makes of it instead).
 QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale);
 
+// The size ScaledPicture gives for this id at scale S, without rendering the picture (0 x 0 for an
+// id with no picture): the drawing stays at its place when the picture itself is not needed.
+QSize ScaledPictureSize(unsigned nBitmapId, double dScale);
+
 // The same picture kept as runs in place of the picture itself: for the big flat pictures copied
 // whole once a build (the back wall, the curtains), which cost a small part of their pixels so.
 // Kept for the two scales last asked for, as above; null for an id with no picture.

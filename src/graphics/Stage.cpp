@@ -216,7 +216,7 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
     // A board holding only plain pictures since its last clear is those pictures: they are drawn
     // straight into the target, each clipped to the board, and the board itself never is.
     if (const std::vector<SpritePaint>* pPaints = sprite.PlainPaints()) {
-        const QImage board = ScaledPicture(sprite.GetBitmapId(), m_dScale);
+        const QSize board = ScaledPictureSize(sprite.GetBitmapId(), m_dScale);
         for (auto it = pPaints->begin() + 1; it != pPaints->end(); ++it) {
             const QImage picture = ScaledPicture(it->nBitmapId, m_dScale);
             const int dx = Dev(it->at.x), dy = Dev(it->at.y);

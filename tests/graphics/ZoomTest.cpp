@@ -193,6 +193,18 @@ TEST(ScaledPictureTest, UnevenScalesRoundEachSideOnItsOwn)
     EXPECT_TRUE(ScaledPicture(9999, 2).isNull());
 }
 
+TEST(ScaledPictureTest, ThePictureSizeIsKnownBeforeThePictureIsRendered)
+{
+    // Every id and the gaps between them, asked for before and after the picture is rendered.
+    for (double dScale : {1.0, 2.25, 4.5}) {
+        for (unsigned nId = 100; nId < 260; ++nId) {
+            const QSize before = ScaledPictureSize(nId, dScale);
+            EXPECT_EQ(before, ScaledPicture(nId, dScale).size()) << nId << " at " << dScale;
+            EXPECT_EQ(ScaledPictureSize(nId, dScale), before) << nId << " at " << dScale;
+        }
+    }
+}
+
 namespace {
 
 // A stage at scale S with a few sprites of real pictures that the test moves about.

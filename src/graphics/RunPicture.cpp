@@ -84,6 +84,19 @@ CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
     auto shows = [this](QRgb c) { return m_bAlpha ? qAlpha(c) != 0 : !IsTransparentPixel(c); };
     auto leavesOut = [this](QRgb c) { return m_bAlpha ? c == 0 : IsTransparentPixel(c); };
     auto hides = [this](QRgb c) { return m_bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
+    // fn(from, to) for every run of pixels that hide what lies under them, in [nFrom, nTo) of line.
+    auto forHidingRuns = [&hides](const QRgb* line, int nFrom, int nTo, auto&& fn) {
+        for (int i = nFrom; i < nTo;) {
+            if (!hides(line[i])) {
+                ++i;
+                continue;
+            }
+            const int nRun = i;
+            while (i < nTo && hides(line[i]))
+                ++i;
+            fn(nRun, i);
+        }
+    };
     auto addRun = [this](int n, unsigned kind) {
         m_runs.push_back(static_cast<std::uint16_t>(static_cast<unsigned>(n) << kKindBits | kind));
     };
@@ -103,19 +116,12 @@ CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
         row.nFrom = nFirst;
         row.nTo = nLast;
         row.nOpaqueFrom = row.nOpaqueTo = nFirst;
-        for (int i = nFirst; i < nLast;) {
-            if (!hides(line[i])) {
-                ++i;
-                continue;
-            }
-            const int nRun = i;
-            while (i < nLast && hides(line[i]))
-                ++i;
-            if (i - nRun > row.nOpaqueTo - row.nOpaqueFrom) {
+        forHidingRuns(line, nFirst, nLast, [&row](int nRun, int nEnd) {
+            if (nEnd - nRun > row.nOpaqueTo - row.nOpaqueFrom) {
                 row.nOpaqueFrom = nRun;
-                row.nOpaqueTo = i;
+                row.nOpaqueTo = nEnd;
             }
-        }
+        });
         row.nRun = static_cast<std::uint32_t>(m_runs.size());
         row.nData = static_cast<std::uint32_t>(m_data.size());
 
@@ -135,20 +141,13 @@ CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
                 addRuns(nStretch, nEnd, kOpaque);
             } else {
                 int nAt = nStretch;
-                for (int k = nStretch; k < nEnd;) {
-                    if (!hides(line[k])) {
-                        ++k;
-                        continue;
-                    }
-                    const int nOpaque = k;
-                    while (k < nEnd && hides(line[k]))
-                        ++k;
-                    if (k - nOpaque >= kLongestBlend) {
+                forHidingRuns(line, nStretch, nEnd, [&](int nOpaque, int nOpaqueEnd) {
+                    if (nOpaqueEnd - nOpaque >= kLongestBlend) {
                         addRuns(nAt, nOpaque, kBlended);
-                        addRuns(nOpaque, k, kOpaque);
-                        nAt = k;
+                        addRuns(nOpaque, nOpaqueEnd, kOpaque);
+                        nAt = nOpaqueEnd;
                     }
-                }
+                });
                 addRuns(nAt, nEnd, kBlended);
             }
             m_data.insert(m_data.end(), line + nStretch, line + nEnd);

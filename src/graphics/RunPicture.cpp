@@ -196,7 +196,8 @@ CRunPicture::CRunPicture(const QImage& picture, int nShortestFill)
     m_data.shrink_to_fit();
 }
 
-void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
+template <class Fn>
+void CRunPicture::ForRuns(int y, int nFrom, int nTo, Fn&& fn) const
 {
     const Row& row = GetRow(y);
     const std::uint16_t* pRun = m_runs.data() + row.nRun;
@@ -206,59 +207,55 @@ void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
         const int n = *pRun >> kKindBits;
         const int nEnd = x + n;
         if (nEnd > nFrom) {
-            const int a = std::max(x, nFrom), m = std::min(nEnd, nTo) - a;
-            QRgb* to = d + a;
-            const QRgb* from = p + (a - x);
-            switch (kind) {
-            case kClear:
-                break;
-            case kFill:
-                FillPixels(to, *p, m);
-                break;
-            case kOpaque:
-                // Most are the few pixels between two fills.
-                if (m <= 8) {
-                    for (int i = 0; i < m; ++i)
-                        to[i] = from[i];
-                } else {
-                    std::memcpy(to, from, static_cast<std::size_t>(m) * sizeof(QRgb));
-                }
-                break;
-            default:
-                if (m_bAlpha)
-                    BlendPremultipliedRow(to, from, m);
-                else
-                    BlitTransparentRow(to, from, m);
-                break;
-            }
+            const int a = std::max(x, nFrom);
+            fn(kind, a, std::min(nEnd, nTo), HasRunPixels(kind) ? p + (a - x) : p);
         }
         p += HasRunPixels(kind) ? n : 1;
         x = nEnd;
     }
 }
 
+void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
+{
+    ForRuns(y, nFrom, nTo, [this, d](unsigned kind, int a, int b, const QRgb* from) {
+        const int m = b - a;
+        QRgb* to = d + a;
+        switch (kind) {
+        case kClear:
+            break;
+        case kFill:
+            FillPixels(to, *from, m);
+            break;
+        case kOpaque:
+            // Most are the few pixels between two fills.
+            if (m <= 8) {
+                for (int i = 0; i < m; ++i)
+                    to[i] = from[i];
+            } else {
+                std::memcpy(to, from, static_cast<std::size_t>(m) * sizeof(QRgb));
+            }
+            break;
+        default:
+            if (m_bAlpha)
+                BlendPremultipliedRow(to, from, m);
+            else
+                BlitTransparentRow(to, from, m);
+            break;
+        }
+    });
+}
+
 void CRunPicture::CopyRow(int y, int nFrom, int nTo, QRgb* d, bool bOpaque) const
 {
     const QRgb alpha = bOpaque ? 0xff000000u : 0u;
-    const Row& row = GetRow(y);
-    const std::uint16_t* pRun = m_runs.data() + row.nRun;
-    const std::uint32_t* p = m_data.data() + row.nData;
-    for (int x = 0; x < nTo; ++pRun) {
-        const unsigned kind = *pRun & kKindMask;
-        const int n = *pRun >> kKindBits;
-        const int nEnd = x + n;
-        if (nEnd > nFrom) {
-            const int a = std::max(x, nFrom), b = std::min(nEnd, nTo);
-            if (!HasRunPixels(kind))
-                FillPixels(d + a, *p | alpha, b - a);
-            else if (alpha == 0 || kind == kOpaque)
-                std::memcpy(d + a, p + (a - x), static_cast<std::size_t>(b - a) * sizeof(QRgb));
-            else
-                std::transform(p + (a - x), p + (b - x), d + a, [alpha](QRgb c) { return c | alpha; });
-        }
-        p += HasRunPixels(kind) ? n : 1;
-        x = nEnd;
-    }
+    ForRuns(y, nFrom, nTo, [alpha, d](unsigned kind, int a, int b, const QRgb* from) {
+        if (!HasRunPixels(kind))
+            FillPixels(d + a, *from | alpha, b - a);
+        else if (alpha == 0 || kind == kOpaque)
+            std::memcpy(d + a, from, static_cast<std::size_t>(b - a) * sizeof(QRgb));
+        else
+            std::transform(from, from + (b - a), d + a, [alpha](QRgb c) { return c | alpha; });
+    });
 }
 
 std::size_t CRunPicture::Bytes() const

@@ -44,6 +44,11 @@ public:
     std::size_t Bytes() const;
 
 private:
+    // fn(kind, a, b, pixels) for every run of row y that meets [nFrom, nTo), clipped to it as
+    // [a, b); pixels is the run's own pixel a, or its one colour for a fill.
+    template <class Fn>
+    void ForRuns(int y, int nFrom, int nTo, Fn&& fn) const;
+
     int m_nWidth = 0;
     bool m_bAlpha = false;
     std::vector<Row> m_rows;

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "graphics/Globals.h"
 #include "graphics/Stage.h"
+#include "platform/FreeMemory.h"
 
 #include <QApplication>
 #include <QImage>
@@ -115,6 +116,7 @@ long StatusKb(const char* pszField)
 int ChildStartup(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    KeepFewHelperThreads();  // as main does
     CGameApp game;
     game.InitInstance(false);
     QApplication::processEvents();
@@ -163,6 +165,7 @@ int ChildMinimalWindow(int argc, char** argv)
 int ChildResident4K(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    KeepFewHelperThreads();  // as the game does at start-up
     CGameDoc doc(1);
     CMainFrame frame(doc);
     frame.resize(3840, 2160);

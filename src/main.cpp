@@ -1,6 +1,7 @@
 // Zorbelo: the program's entry point: the command line, then the game.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "platform/FreeMemory.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     // variables such as QT_QPA_PLATFORM still work.
     int nQtArgc = 1;
     QApplication app(nQtArgc, argv);
+    KeepFewHelperThreads();
     LoadTranslations();
     CGameApp game;
     if (!game.InitInstance())

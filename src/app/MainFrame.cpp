@@ -4,13 +4,13 @@
 #include "app/GameSettings.h"
 #include "app/GameView.h"
 #include "app/MenuCommands.h"
+#include "art/ArtIcon.h"
 #include "play/CounterPanes.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,7 +100,7 @@ CMainFrame::CMainFrame(CGameDoc& doc)
     connect(m_pView, &CGameView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     g_pStatusBar = this;
     SetDocumentTitle(QStringLiteral("Zorbelo"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zorbelo.svg")));
+    setWindowIcon(LoadArtIcon(QStringLiteral(":/icons/zorbelo.svg")));
 }
 
 CMainFrame::~CMainFrame()

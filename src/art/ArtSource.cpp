@@ -101,6 +101,15 @@ bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByte
     return true;
 }
 
+QImage PaintingSurface(QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    QImage surface(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    surface.setDevicePixelRatio(picture.devicePixelRatio());
+    return surface;
+}
+
 QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
 {
     if (nWidth <= 0 || nHeight <= 0)
@@ -122,7 +131,8 @@ QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
         target = QRectF((nWidth - fitted.width()) / 2, (nHeight - fitted.height()) / 2,
                         fitted.width(), fitted.height());
     }
-    QPainter painter(&image);
+    QImage surface = PaintingSurface(image);
+    QPainter painter(&surface);
     renderer.render(&painter, target);
     painter.end();
     return image;

@@ -32,6 +32,11 @@ bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QS
 bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByteArray& result,
                              QString& strError);
 
+// A second picture over the same pixels as this one, to paint on in its place: a picture keeps
+// the paint engine it was painted with, and that engine's buffers, for as long as it lives, while
+// this one goes with its painter.
+QImage PaintingSurface(QImage& picture);
+
 // The picture rendered into width x height (ARGB32, transparent where the source draws nothing):
 // fitted and centred keeping its proportions. Null for a source that is not valid SVG or a size
 // that is not positive.

@@ -1,6 +1,8 @@
 // The board's text drawing: DejaVu Sans without smoothing, clipped to its rectangle.
 #include "graphics/BoardText.h"
 
+#include "art/ArtSource.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -51,7 +53,8 @@ void DrawBoardText(QImage& picture, const Rect& rect, const std::string& strText
 
     // The size is chosen in the board's own pixels, so the text breaks and fits alike at any scale.
     const bool bSmooth = dScale != 1.0;
-    QPainter painter(&picture);
+    QImage surface = PaintingSurface(picture);
+    QPainter painter(&surface);
     painter.setRenderHint(QPainter::TextAntialiasing, bSmooth);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (bSmooth)

@@ -151,7 +151,11 @@ void CSprite::SetBitmap(unsigned nBitmapId)
     m_nBitmapId = nBitmapId;
     // An id with no picture behind it leaves a consistent empty sprite: size 0, nothing drawn,
     // the rectangle as it was until the next SetPosition.
-    m_image = LoadBitmapImage(nBitmapId, &m_bmih);
+    // Its pixels are decoded when first asked for: at a zoom the stage draws the picture rendered
+    // at its own scale, and most sprites never need them.
+    m_bmih = ReadBitmapHeader(nBitmapId);
+    m_image = QImage();
+    m_bDecoded = false;
     m_nColors = (m_bmih.nBitCount > 0 && m_bmih.nBitCount <= 8) ? (1 << m_bmih.nBitCount) : 0;
     m_nFlags |= SPRITE_REDRAW;
     m_paints.clear();
@@ -163,6 +167,15 @@ void CSprite::SetBitmap(unsigned nBitmapId)
     ++m_nGeneration;
 }
 
+QImage& CSprite::Pixels() const
+{
+    if (!m_bDecoded) {
+        m_image = LoadBitmapImage(m_nBitmapId);
+        m_bDecoded = true;
+    }
+    return m_image;
+}
+
 QImage& CSprite::Image()
 {
     ApplyPaints();
@@ -171,13 +184,13 @@ QImage& CSprite::Image()
     m_bPlain = false;
     m_bPaintedDirectly = true;
     ++m_nGeneration;
-    return m_image;
+    return Pixels();
 }
 
 const QImage& CSprite::Image() const
 {
     ApplyPaints();
-    return m_image;
+    return Pixels();
 }
 
 void CSprite::ApplyPaints() const
@@ -188,24 +201,24 @@ void CSprite::ApplyPaints() const
         if (p.kind == SpritePaint::Kind::Fill) {
             if (m_imageContent.IsClearedTo(p.colour)) {
                 for (const Rect& r : *m_imageContent.Get())
-                    FillRect(m_image, r, p.colour);
+                    FillRect(Pixels(), r, p.colour);
             } else {
-                FillRect(m_image, Rect{0, 0, m_image.width(), m_image.height()}, p.colour);
+                FillRect(Pixels(), Rect{0, 0, GetWidth(), GetHeight()}, p.colour);
             }
             m_imageContent.SetCleared(p.colour);
             continue;
         }
         const QImage picture = LoadBitmapImage(p.nBitmapId);
-        BlitTransparent(m_image, picture, p.at.x, p.at.y);
+        BlitTransparent(Pixels(), picture, p.at.x, p.at.y);
         m_imageContent.Add(Rect{p.at.x, p.at.y, p.at.x + picture.width(), p.at.y + picture.height()},
-                           m_image.width(), m_image.height());
+                           GetWidth(), GetHeight());
     }
 }
 
 void CSprite::PaintFill(const Rect& rect, QRgb colour)
 {
-    const bool bWhole = rect.left <= 0 && rect.top <= 0 && rect.right >= m_image.width()
-        && rect.bottom >= m_image.height();
+    const bool bWhole = rect.left <= 0 && rect.top <= 0 && rect.right >= GetWidth()
+        && rect.bottom >= GetHeight();
     SpritePaint p;
     p.kind = SpritePaint::Kind::Fill;
     p.rect = rect;
@@ -223,10 +236,10 @@ void CSprite::PaintFill(const Rect& rect, QRgb colour)
         return;
     }
     ApplyPaints();
-    FillRect(m_image, rect, colour);
+    FillRect(Pixels(), rect, colour);
     if (!IsTransparentPixel(colour)) {
-        m_content.Add(rect, m_image.width(), m_image.height());
-        m_imageContent.Add(rect, m_image.width(), m_image.height());
+        m_content.Add(rect, GetWidth(), GetHeight());
+        m_imageContent.Add(rect, GetWidth(), GetHeight());
     }
     if (bWhole)
         m_paints.clear();
@@ -238,16 +251,15 @@ void CSprite::PaintFill(const Rect& rect, QRgb colour)
 
 void CSprite::PaintSprite(const CSprite& sprite)
 {
-    const QImage& picture = sprite.Image();
-    const Rect at{sprite.GetLeft(), sprite.GetTop(), sprite.GetLeft() + picture.width(),
-                  sprite.GetTop() + picture.height()};
-    m_content.Add(at, m_image.width(), m_image.height());
+    const Rect at{sprite.GetLeft(), sprite.GetTop(), sprite.GetLeft() + sprite.GetWidth(),
+                  sprite.GetTop() + sprite.GetHeight()};
+    m_content.Add(at, GetWidth(), GetHeight());
     // A plain picture after a clear waits with it; anything else is drawn at once.
     const bool bWaits = m_bPlain && sprite.IsPlain();
     if (!bWaits) {
         ApplyPaints();
-        BlitTransparent(m_image, picture, sprite.GetLeft(), sprite.GetTop());
-        m_imageContent.Add(at, m_image.width(), m_image.height());
+        BlitTransparent(Pixels(), sprite.Image(), sprite.GetLeft(), sprite.GetTop());
+        m_imageContent.Add(at, GetWidth(), GetHeight());
         m_bPlain = false;
     }
     SpritePaint p;
@@ -255,7 +267,7 @@ void CSprite::PaintSprite(const CSprite& sprite)
     p.nBitmapId = sprite.m_nBitmapId;
     p.at = Point{sprite.GetLeft(), sprite.GetTop()};
     if (sprite.m_bPaintedDirectly)
-        p.painted = sprite.m_image;
+        p.painted = sprite.Pixels();
     else if (sprite.m_paints.empty())
         p.pPaints = NoPaints();  // a plain picture, as every balloon painted into its board
     else
@@ -269,7 +281,7 @@ void CSprite::PaintSprite(const CSprite& sprite)
 void CSprite::PaintText(const Rect& rect, const std::string& strText, QRgb colour, BoardTextLayout layout)
 {
     ApplyPaints();
-    DrawBoardText(m_image, rect, strText, colour, layout);
+    DrawBoardText(Pixels(), rect, strText, colour, layout);
     m_content.Forget();  // lettering may reach past its rectangle
     m_imageContent.Forget();
     m_bPlain = false;
@@ -295,7 +307,7 @@ QImage CSprite::ScaledImage(double dScale) const
             m_scaledContent.Forget();  // the memory of another scale is no use
         if (m_bPaintedDirectly) {
             ApplyPaints();
-            m_scaled = EnlargeAsIs(m_image, dScale);
+            m_scaled = EnlargeAsIs(Pixels(), dScale);
             m_scaledContent.Forget();
         } else {
             ComposeScaled(m_scaled, m_scaledContent, m_nBitmapId, m_paints, dScale);

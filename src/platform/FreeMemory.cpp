@@ -2,6 +2,8 @@
 // pages it takes in again.
 #include "platform/FreeMemory.h"
 
+#include <QThreadPool>
+
 #include <cstdlib>  // defines __GLIBC__ where it applies
 
 #if defined(__GLIBC__)
@@ -17,6 +19,14 @@ void ReturnFreeMemory()
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void KeepFewHelperThreads()
+{
+    constexpr int kHelperThreads = 2;
+    QThreadPool* pPool = QThreadPool::globalInstance();
+    if (pPool != nullptr && pPool->maxThreadCount() > kHelperThreads)
+        pPool->setMaxThreadCount(kHelperThreads);
 }
 
 long PagesFaultedIn()

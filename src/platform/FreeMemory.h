@@ -6,6 +6,12 @@
 // still counts as resident; this lets it go. Does nothing where the C library cannot.
 void ReturnFreeMemory();
 
+// Keeps Qt's pool of helper threads to a few. Qt splits the conversion and the filling of a big
+// picture over as many threads as there are processors, and every one of them keeps its stack and
+// its own heap for as long as the program runs (half a megabyte for sixteen); for the few big
+// pictures of a build two go as fast. Called once at start-up, before the first picture is made.
+void KeepFewHelperThreads();
+
 // How many pages the process has faulted in so far: memory it touched for the first time, or
 // again after it went back to the system (0 where that cannot be told).
 long PagesFaultedIn();

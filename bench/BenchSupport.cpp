@@ -18,10 +18,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -81,6 +83,20 @@ double CpuSeconds()
     auto seconds = [](const timeval& v) { return static_cast<double>(v.tv_sec) + v.tv_usec * 1e-6; };
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9 + seconds(children.ru_utime) +
            seconds(children.ru_stime);
+}
+
+double ClockCost()
+{
+    constexpr int kSamples = 201;
+    std::vector<double> costs;
+    costs.reserve(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        const double t0 = CpuSeconds();
+        const double t1 = CpuSeconds();
+        costs.push_back(t1 - t0);
+    }
+    std::nth_element(costs.begin(), costs.begin() + kSamples / 2, costs.end());
+    return costs[kSamples / 2];
 }
 
 std::string RunChild(const std::string& strRole)

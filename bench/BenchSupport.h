@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,13 +20,19 @@ class CMainFrame;
 // time doubles.
 double CpuSeconds();
 
+// What reading CpuSeconds itself adds to an interval between two readings: the median of many
+// empty intervals. Reading the CPU time of a whole process is a system call that walks its
+// threads (about 3 us here): beside a frame of 20 us and a floor of 6 us it is no rounding error.
+double ClockCost();
+
 // Runs the figure and its floor alternately, nBatch times each per iteration, so both meet the
 // same load of a busy machine. The figure's CPU time is the iteration time; the floor's time and
 // the ratio figure / floor are counters (their medians over repetitions are what the table
-// quotes).
+// quotes). The clock's own cost, measured in the same run, is taken off both.
 template <class Figure, class Floor>
 void MeasureAgainstFloor(benchmark::State& state, Figure&& figure, Floor&& floor, int nBatch = 1)
 {
+    const double dClock = ClockCost();
     double dFigure = 0.0, dFloor = 0.0;
     for (auto _ : state) {
         const double t0 = CpuSeconds();
@@ -35,13 +42,14 @@ void MeasureAgainstFloor(benchmark::State& state, Figure&& figure, Floor&& floor
         for (int i = 0; i < nBatch; ++i)
             floor();
         const double t2 = CpuSeconds();
-        const double f = (t1 - t0) / nBatch;
+        const double f = std::max(t1 - t0 - dClock, 1e-9) / nBatch;
         dFigure += f;
-        dFloor += (t2 - t1) / nBatch;
+        dFloor += std::max(t2 - t1 - dClock, 1e-9) / nBatch;
         state.SetIterationTime(f);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["floor_us"] = benchmark::Counter(dFloor / n * 1e6);
+    state.counters["clock_us"] = benchmark::Counter(dClock * 1e6);
     state.counters["ratio"] = benchmark::Counter(dFloor > 0.0 ? dFigure / dFloor : 0.0);
 }
 

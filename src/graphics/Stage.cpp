@@ -163,24 +163,41 @@ QImage PartOf(QImage& picture, const Rect& r)
 
 }  // namespace
 
+void CStage::CollectMarked()
+{
+    m_marked.clear();
+    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
+        if (p->TestFlag(SPRITE_REDRAW))
+            m_marked.push_back(Marked{p, DrawnRect(*p, m_dScale), p->TestFlag(SPRITE_TRANSPARENT)});
+    }
+}
+
 void CStage::ComposeBand(QImage& band, const Rect& area)
+{
+    CollectMarked();
+    ComposeMarked(band, area);
+}
+
+void CStage::ComposeMarked(QImage& band, const Rect& area)
 {
     BlitOpaque(band, 0, 0, m_scenery, area);
     // Every sprite to redraw lies inside the region, so drawing it band by band, in list order
     // in each, draws it whole.
     const Point origin{area.left, area.top};
-    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-        if (!p->TestFlag(SPRITE_REDRAW) || !RectsMeet(DrawnRect(*p, m_dScale), area))
+    for (const Marked& m : m_marked) {
+        if (!RectsMeet(m.drawn, area))
             continue;
-        if (p->TestFlag(SPRITE_TRANSPARENT))
-            DrawTransparent(*p, band, origin);
+        if (m.bTransparent)
+            DrawTransparent(*m.pSprite, band, origin);
         else
-            DrawOpaque(*p, band, origin);
+            DrawOpaque(*m.pSprite, band, origin);
     }
 }
 
 void CStage::ComposeRegion(QImage& target)
 {
+    // The sprites to redraw, once: a band meets only a few of them, and the list holds them all.
+    CollectMarked();
     const Rect whole{0, 0, target.width(), target.height()};
     for (const Rect& d : m_device) {
         const Rect r = IntersectRect(d, whole);
@@ -190,7 +207,7 @@ void CStage::ComposeRegion(QImage& target)
         for (int top = r.top; top < r.bottom; top += nRows) {
             const Rect band{r.left, top, r.right, std::min(top + nRows, r.bottom)};
             QImage part = PartOf(target, band);
-            ComposeBand(part, band);
+            ComposeMarked(part, band);
         }
     }
     // An opaque sprite once drawn needs no redraw; a transparent one keeps the flag until the
@@ -359,6 +376,7 @@ QImage CStage::Scratch(int w, int h)
 void CStage::ComposeToScreen(QPainter& screen)
 {
     const qreal ratio = RatioOf(screen);
+    CollectMarked();
     // The gun's part of the region is composed on its own, in a picture that covers the gun
     // where it lies in the frame: Qt draws a one-pixel outline from where the picture's edges cut
     // it, so those edges must be the frame's. The rest goes in bands, where the gun is not.
@@ -384,17 +402,14 @@ void CStage::ComposeToScreen(QPainter& screen)
     QImage picture = Scratch(gun.Width(), gun.Height());
     for (int i = 0; i < nGunParts; ++i)
         BlitOpaque(picture, gunParts[i].left - origin.x, gunParts[i].top - origin.y, m_scenery, gunParts[i]);
-    for (CSprite* p = g_pSpriteList->GetFirst(); p != nullptr; p = g_pSpriteList->GetNext()) {
-        if (!p->TestFlag(SPRITE_REDRAW))
-            continue;
-        const Rect drawn = DrawnRect(*p, m_dScale);
+    for (const Marked& m : m_marked) {
         if (std::none_of(gunParts.begin(), gunParts.begin() + nGunParts,
-                         [&](const Rect& r) { return RectsMeet(r, drawn); }))
+                         [&](const Rect& r) { return RectsMeet(r, m.drawn); }))
             continue;
-        if (p->TestFlag(SPRITE_TRANSPARENT))
-            DrawTransparent(*p, picture, origin);
+        if (m.bTransparent)
+            DrawTransparent(*m.pSprite, picture, origin);
         else
-            DrawOpaque(*p, picture, origin);
+            DrawOpaque(*m.pSprite, picture, origin);
     }
     m_pGun->Draw(picture, m_lastCopy, m_dScale, origin);
     for (int i = 0; i < nGunParts; ++i)
@@ -410,7 +425,7 @@ void CStage::ComposeInBands(QPainter& screen, qreal ratio, const Rect& c)
         const Rect area{c.left, top, c.right, std::min(top + nRows, c.bottom)};
         const Point origin{area.left, area.top};
         QImage band = Scratch(area.Width(), area.Height());
-        ComposeBand(band, area);
+        ComposeMarked(band, area);
         CopyToScreen(screen, ratio, area, band, origin);
     }
 }

@@ -123,6 +123,16 @@ private:
     QImage m_scenery;
     // The next MarkSprites recomposes the whole stage (a frame just made).
     bool m_bWholeDue = false;
+    // The sprites marked for redraw, in list order, with where they are drawn: gathered once a
+    // Present for all its bands.
+    struct Marked {
+        CSprite* pSprite;
+        Rect drawn;
+        bool bTransparent;
+    };
+    void CollectMarked();
+    void ComposeMarked(QImage& band, const Rect& area);
+    std::vector<Marked> m_marked;
     // The pixels of the band or gun picture, kept from one Present to the next.
     std::vector<QRgb> m_scratch;
     CDirtyRegion m_lastCopy;

@@ -155,7 +155,6 @@ void CSprite::SetBitmap(unsigned nBitmapId)
     // at its own scale, and most sprites never need them.
     m_bmih = ReadBitmapHeader(nBitmapId);
     m_image = QImage();
-    m_bDecoded = false;
     m_nColors = (m_bmih.nBitCount > 0 && m_bmih.nBitCount <= 8) ? (1 << m_bmih.nBitCount) : 0;
     m_nFlags |= SPRITE_REDRAW;
     m_paints.clear();
@@ -169,10 +168,8 @@ void CSprite::SetBitmap(unsigned nBitmapId)
 
 QImage& CSprite::Pixels() const
 {
-    if (!m_bDecoded) {
+    if (m_image.isNull())
         m_image = LoadBitmapImage(m_nBitmapId);
-        m_bDecoded = true;
-    }
     return m_image;
 }
 

@@ -115,12 +115,11 @@ private:
     // the first m_nApplied paints are in it, and m_imageContent is what of it is not clear.
     void ApplyPaints() const;
     bool IsPlain() const { return m_paints.empty() && !m_bPaintedDirectly; }
-    // The picture's pixels at 1, decoded from the bitmap on first use.
+    // The picture's pixels at 1, decoded from the bitmap on first use (null until then).
     QImage& Pixels() const;
 
     Rect m_rect;
     mutable QImage m_image;
-    mutable bool m_bDecoded = false;
     mutable std::size_t m_nApplied = 0;
     mutable PaintedContent m_imageContent;
     bool m_bPlain = false;

@@ -174,12 +174,6 @@ void CStage::CollectMarked()
 
 void CStage::ComposeBand(QImage& band, const Rect& area)
 {
-    CollectMarked();
-    ComposeMarked(band, area);
-}
-
-void CStage::ComposeMarked(QImage& band, const Rect& area)
-{
     BlitOpaque(band, 0, 0, m_scenery, area);
     // Every sprite to redraw lies inside the region, so drawing it band by band, in list order
     // in each, draws it whole.
@@ -207,7 +201,7 @@ void CStage::ComposeRegion(QImage& target)
         for (int top = r.top; top < r.bottom; top += nRows) {
             const Rect band{r.left, top, r.right, std::min(top + nRows, r.bottom)};
             QImage part = PartOf(target, band);
-            ComposeMarked(part, band);
+            ComposeBand(part, band);
         }
     }
     // An opaque sprite once drawn needs no redraw; a transparent one keeps the flag until the
@@ -425,7 +419,7 @@ void CStage::ComposeInBands(QPainter& screen, qreal ratio, const Rect& c)
         const Rect area{c.left, top, c.right, std::min(top + nRows, c.bottom)};
         const Point origin{area.left, area.top};
         QImage band = Scratch(area.Width(), area.Height());
-        ComposeMarked(band, area);
+        ComposeBand(band, area);
         CopyToScreen(screen, ratio, area, band, origin);
     }
 }

@@ -53,9 +53,6 @@ public:
     // Restores the dirty region from the scenery and draws the sprites marked for redraw over it,
     // in list order, a band of rows at a time.
     void ComposeRegion(QImage& target);
-    // Restores one area of the region into a picture whose pixel (0, 0) is the area's top-left
-    // corner, and draws the marked sprites that meet it, in list order.
-    void ComposeBand(QImage& band, const Rect& area);
     // Draw a sprite's picture into a target whose pixel (0, 0) is the frame's pixel origin;
     // only what falls inside the target is drawn.
     void DrawOpaque(CSprite& sprite, QImage& target, Point origin = {});
@@ -131,7 +128,9 @@ private:
         bool bTransparent;
     };
     void CollectMarked();
-    void ComposeMarked(QImage& band, const Rect& area);
+    // Restores one area of the region into a picture whose pixel (0, 0) is the area's top-left
+    // corner, and draws the sprites CollectMarked gathered that meet it, in list order.
+    void ComposeBand(QImage& band, const Rect& area);
     std::vector<Marked> m_marked;
     // The pixels of the band or gun picture, kept from one Present to the next.
     std::vector<QRgb> m_scratch;

@@ -23,10 +23,10 @@ struct Clip {
     int sy = 0;
 };
 
-bool ClipTo(const QImage& dst, int x, int y, const Rect& src, Clip& c)
+bool ClipTo(const Rect& bounds, int x, int y, const Rect& src, Clip& c)
 {
     const Rect placed{x, y, x + src.Width(), y + src.Height()};
-    c.dst = IntersectRect(placed, Rect{0, 0, dst.width(), dst.height()});
+    c.dst = IntersectRect(placed, bounds);
     if (IsRectEmpty(c.dst))
         return false;
     c.sx = src.left + (c.dst.left - x);
@@ -37,6 +37,11 @@ bool ClipTo(const QImage& dst, int x, int y, const Rect& src, Clip& c)
 // The narrowest pictures drawn by their runs.
 constexpr int kMinSpanWidthKeyed = 64;
 constexpr int kMinSpanWidthAlpha = 16;
+
+Rect WholeOf(const QImage& img)
+{
+    return Rect{0, 0, img.width(), img.height()};
+}
 
 bool IsRgb32(const QImage& img)
 {
@@ -68,6 +73,24 @@ void BlendRowScalar(QRgb* d, const QRgb* s, int i, int n)
         const QRgb keep = 0u - static_cast<QRgb>(IsTransparentPixel(s[i]));
         d[i] = (d[i] & keep) | (s[i] & ~keep);
     }
+}
+
+// Four pixels at a time, on any x86-64 processor.
+void BlendRowSse2(QRgb* d, const QRgb* s, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(0x00ffffff);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i vs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(vs, colour), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_and_si128(keyed, vd), _mm_andnot_si128(keyed, vs)));
+    }
+#endif
+    BlendRowScalar(d, s, i, n);
 }
 
 void OverRowScalar(QRgb* d, const QRgb* s, int i, int n)
@@ -110,6 +133,31 @@ __attribute__((target("avx2"))) void BlendRowAvx2(QRgb* d, const QRgb* s, int n)
         const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(vs, colour), zero);
         _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), _mm256_andnot_si256(keyed, lanes), vs);
     }
+}
+
+// Eight pixels at a time with the mask registers of AVX-512: the store itself leaves the keyed
+// pixels out, so the destination is never read and no run needs a branch of its own.
+__attribute__((target("avx512f,avx512vl"))) void BlendRowAvx512(QRgb* d, const QRgb* s, int n)
+{
+    const __m256i colour = _mm256_set1_epi32(0x00ffffff);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        _mm256_mask_storeu_epi32(d + i, _mm256_test_epi32_mask(vs, colour), vs);
+    }
+    if (i < n) {
+        // The lanes past the row are neither read nor written (a masked-off lane loads as zero,
+        // which is keyed).
+        const auto lanes = static_cast<__mmask8>((1u << (n - i)) - 1);
+        const __m256i vs = _mm256_maskz_loadu_epi32(lanes, s + i);
+        _mm256_mask_storeu_epi32(d + i, _mm256_test_epi32_mask(vs, colour), vs);
+    }
+}
+
+bool HasAvx512()
+{
+    static const bool s_bAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    return s_bAvx512;
 }
 
 // Eight premultiplied pixels over eight others, each channel exactly as Over computes it (a 16-bit
@@ -166,27 +214,33 @@ bool HasAvx2()
 
 }  // namespace
 
+std::vector<RowBlend> KeyedRowBlends()
+{
+    std::vector<RowBlend> blends;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx512())
+        blends.push_back(BlendRowAvx512);
+    if (HasAvx2())
+        blends.push_back(BlendRowAvx2);
+#endif
+    blends.push_back(BlendRowSse2);
+    return blends;
+}
+
+namespace {
+
+// The fastest transparent row this processor runs, chosen at the first blit.
+RowBlend KeyedRow()
+{
+    static const RowBlend s_blend = KeyedRowBlends().front();
+    return s_blend;
+}
+
+}  // namespace
+
 void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
 {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx2()) {
-        BlendRowAvx2(d, s, n);
-        return;
-    }
-#endif
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i colour = _mm_set1_epi32(0x00ffffff);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        const __m128i vs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(vs, colour), zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_or_si128(_mm_and_si128(keyed, vd), _mm_andnot_si128(keyed, vs)));
-    }
-#endif
-    BlendRowScalar(d, s, i, n);
+    KeyedRow()(d, s, n);
 }
 
 void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n)
@@ -207,13 +261,18 @@ void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
 
 void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part)
 {
+    BlitTransparentPart(dst, src, x, y, part, WholeOf(dst));
+}
+
+void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part, const Rect& clip)
+{
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
         return;
-    const Rect inSrc = IntersectRect(part, Rect{0, 0, src.width(), src.height()});
+    const Rect inSrc = IntersectRect(part, WholeOf(src));
     if (IsRectEmpty(inSrc))
         return;
     Clip c;
-    if (!ClipTo(dst, x + inSrc.left, y + inSrc.top, inSrc, c))
+    if (!ClipTo(IntersectRect(clip, WholeOf(dst)), x + inSrc.left, y + inSrc.top, inSrc, c))
         return;
     const int w = c.dst.Width();
     const qsizetype nSrcStride = src.bytesPerLine();
@@ -249,16 +308,9 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
     // A picture with alpha (any scale but 1) is blended by it; the 8-bit pictures key out black.
-    const bool bAlpha = IsPremultiplied(src);
-    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride) {
-        const auto* s = reinterpret_cast<const QRgb*>(pSrcRow);
-        auto* d = reinterpret_cast<QRgb*>(pDstRow);
-        if (bAlpha) {
-            BlendPremultipliedRow(d, s, w);
-        } else {
-            BlitTransparentRow(d, s, w);
-        }
-    }
+    const RowBlend blend = IsPremultiplied(src) ? BlendPremultipliedRow : KeyedRow();
+    for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
+        blend(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);
 }
 
 void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRect)
@@ -266,11 +318,11 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     if (src.isNull() || dst.isNull() || !IsRgb32(src) || !IsRgb32(dst))
         return;
     // Clip the source rectangle to the source picture first, keeping its placement.
-    const Rect inSrc = IntersectRect(srcRect, Rect{0, 0, src.width(), src.height()});
+    const Rect inSrc = IntersectRect(srcRect, WholeOf(src));
     if (IsRectEmpty(inSrc))
         return;
     Clip c;
-    if (!ClipTo(dst, x + (inSrc.left - srcRect.left), y + (inSrc.top - srcRect.top), inSrc, c))
+    if (!ClipTo(WholeOf(dst), x + (inSrc.left - srcRect.left), y + (inSrc.top - srcRect.top), inSrc, c))
         return;
     const std::size_t nBytes = static_cast<std::size_t>(c.dst.Width()) * sizeof(QRgb);
     // A picture with alpha put into an opaque one lands on black: premultiplied, that is its

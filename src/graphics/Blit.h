@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 // True for the transparent colour, pure black (alpha ignored).
 inline bool IsTransparentPixel(QRgb p)
 {
@@ -18,11 +20,17 @@ void BlitTransparent(QImage& dst, const QImage& src, int x, int y);
 // The same for the part of the source inside the rectangle part (source coordinates), which lands
 // where it would in the whole copy: at (x + part.left, y + part.top).
 void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part);
+// The same, drawing only inside the clip rectangle of the destination.
+void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rect& part, const Rect& clip);
 // One row of the transparent copy: d[i] = s[i] wherever s[i] is not pure black, for i < n.
 void BlitTransparentRow(QRgb* d, const QRgb* s, int n);
 // One row of the premultiplied blend: d[i] = s[i] over d[i], each channel
 // s + (d (255 - alpha of s) + 127) / 255, for i < n.
 void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n);
+// Every way of drawing a row of the transparent copy that this processor can run, the one
+// BlitTransparentRow uses first: each must give the same pixels.
+using RowBlend = void (*)(QRgb* d, const QRgb* s, int n);
+std::vector<RowBlend> KeyedRowBlends();
 
 // Copies the source rectangle srcRect of src to (x, y) of dst, clipped to both pictures; a
 // premultiplied source copied into an opaque picture lands on black.

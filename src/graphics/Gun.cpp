@@ -58,13 +58,16 @@ std::array<CGun::Face, 7> CGun::Faces() const
 
 Rect CGun::Bounds() const
 {
-    Rect b;
-    for (const Face& face : Faces()) {
-        const QRect r = face.polygon.boundingRect();
-        b = UnionRect(b, Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
-    }
-    // The one-pixel outline may reach a pixel past the corner points.
-    return Rect{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
+    // The corners of the faces, without building them: across, the muzzle's, the middle's and
+    // the butt's x, 5 either side; down, the muzzle's and the middle's y 5 either side and the
+    // butt's from 15 above to 20 below. The middle lies between the two ends.
+    const int X1 = m_ptMuzzle.x, Y1 = m_ptMuzzle.y;
+    const int X2 = m_ptButt.x, Y2 = m_ptButt.y;
+    const int left = std::min(X1, X2) - 5, right = std::max(X1, X2) + 5;
+    const int top = std::min(Y1 - 5, Y2 - 15), bottom = std::max(Y1 + 5, Y2 + 20);
+    // A corner at x covers the pixel from x to x + 1, and the one-pixel outline may reach a pixel
+    // past the corner points.
+    return Rect{left - 1, top - 1, right + 2, bottom + 2};
 }
 
 void CGun::Draw(QImage& frame, double dScale) const

@@ -153,14 +153,6 @@ namespace {
 constexpr int kBandBytes = 128 * 1024;
 constexpr int kMinBandRows = 8;
 
-// The part of a picture inside the rectangle (within it), as a picture over the same pixels.
-QImage PartOf(QImage& picture, const Rect& r)
-{
-    const qsizetype nStride = picture.bytesPerLine();
-    return QImage(picture.bits() + r.top * nStride + r.left * qsizetype(sizeof(QRgb)), r.Width(), r.Height(),
-                  nStride, picture.format());
-}
-
 }  // namespace
 
 void CStage::CollectMarked()
@@ -172,19 +164,19 @@ void CStage::CollectMarked()
     }
 }
 
-void CStage::ComposeBand(QImage& band, const Rect& area)
+void CStage::ComposeBand(QImage& target, Point origin, const Rect& area)
 {
-    BlitOpaque(band, 0, 0, m_scenery, area);
+    BlitOpaque(target, area.left - origin.x, area.top - origin.y, m_scenery, area);
     // Every sprite to redraw lies inside the region, so drawing it band by band, in list order
     // in each, draws it whole.
-    const Point origin{area.left, area.top};
+    const Rect clip{area.left - origin.x, area.top - origin.y, area.right - origin.x, area.bottom - origin.y};
     for (const Marked& m : m_marked) {
         if (!RectsMeet(m.drawn, area))
             continue;
         if (m.bTransparent)
-            DrawTransparent(*m.pSprite, band, origin);
+            DrawTransparentIn(*m.pSprite, target, origin, clip);
         else
-            DrawOpaque(*m.pSprite, band, origin);
+            DrawOpaqueIn(*m.pSprite, target, origin, clip);
     }
 }
 
@@ -198,11 +190,8 @@ void CStage::ComposeRegion(QImage& target)
         if (IsRectEmpty(r))
             continue;
         const int nRows = std::max(kMinBandRows, kBandBytes / (r.Width() * static_cast<int>(sizeof(QRgb))));
-        for (int top = r.top; top < r.bottom; top += nRows) {
-            const Rect band{r.left, top, r.right, std::min(top + nRows, r.bottom)};
-            QImage part = PartOf(target, band);
-            ComposeBand(part, band);
-        }
+        for (int top = r.top; top < r.bottom; top += nRows)
+            ComposeBand(target, Point{}, Rect{r.left, top, r.right, std::min(top + nRows, r.bottom)});
     }
     // An opaque sprite once drawn needs no redraw; a transparent one keeps the flag until the
     // next marking sets or clears it again.
@@ -214,12 +203,26 @@ void CStage::ComposeRegion(QImage& target)
 
 void CStage::DrawOpaque(CSprite& sprite, QImage& target, Point origin)
 {
-    const QImage picture = sprite.ScaledImage(m_dScale);
-    BlitOpaque(target, Dev(sprite.GetLeft()) - origin.x, Dev(sprite.GetTop()) - origin.y, picture,
-               Rect{0, 0, picture.width(), picture.height()});
+    DrawOpaqueIn(sprite, target, origin, Rect{0, 0, target.width(), target.height()});
 }
 
 void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
+{
+    DrawTransparentIn(sprite, target, origin, Rect{0, 0, target.width(), target.height()});
+}
+
+void CStage::DrawOpaqueIn(CSprite& sprite, QImage& target, Point origin, const Rect& clip)
+{
+    const QImage picture = sprite.ScaledImage(m_dScale);
+    const int x = Dev(sprite.GetLeft()) - origin.x, y = Dev(sprite.GetTop()) - origin.y;
+    // The part of the picture inside the clip, in the picture's own pixels.
+    const Rect part = IntersectRect(Rect{0, 0, picture.width(), picture.height()},
+                                    Rect{clip.left - x, clip.top - y, clip.right - x, clip.bottom - y});
+    if (!IsRectEmpty(part))
+        BlitOpaque(target, x + part.left, y + part.top, picture, part);
+}
+
+void CStage::DrawTransparentIn(CSprite& sprite, QImage& target, Point origin, const Rect& clip)
 {
     // Unlike the opaque copy this leaves SPRITE_REDRAW as it was; the next MarkSprites sets or
     // clears it again for every listed sprite.
@@ -234,7 +237,7 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
             const Rect inBoard = IntersectRect(Rect{0, 0, picture.width(), picture.height()},
                                                Rect{-dx, -dy, board.width() - dx, board.height() - dy});
             if (!IsRectEmpty(inBoard))
-                BlitTransparentPart(target, picture, x + dx, y + dy, inBoard);
+                BlitTransparentPart(target, picture, x + dx, y + dy, inBoard, clip);
         }
         return;
     }
@@ -242,9 +245,9 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
     // A board cleared and drawn into every tick is transparent but for what was drawn.
     if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
         for (const Rect& r : *pContent)
-            BlitTransparentPart(target, picture, x, y, r);
+            BlitTransparentPart(target, picture, x, y, r, clip);
     } else {
-        BlitTransparent(target, picture, x, y);
+        BlitTransparentPart(target, picture, x, y, Rect{0, 0, picture.width(), picture.height()}, clip);
     }
 }
 
@@ -419,7 +422,7 @@ void CStage::ComposeInBands(QPainter& screen, qreal ratio, const Rect& c)
         const Rect area{c.left, top, c.right, std::min(top + nRows, c.bottom)};
         const Point origin{area.left, area.top};
         QImage band = Scratch(area.Width(), area.Height());
-        ComposeBand(band, area);
+        ComposeBand(band, origin, area);
         CopyToScreen(screen, ratio, area, band, origin);
     }
 }

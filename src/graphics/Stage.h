@@ -128,9 +128,13 @@ private:
         bool bTransparent;
     };
     void CollectMarked();
-    // Restores one area of the region into a picture whose pixel (0, 0) is the area's top-left
-    // corner, and draws the sprites CollectMarked gathered that meet it, in list order.
-    void ComposeBand(QImage& band, const Rect& area);
+    // Restores one area of the region into a target whose pixel (0, 0) is the frame's pixel
+    // origin, and draws the sprites CollectMarked gathered that meet it, in list order, nothing
+    // outside the area.
+    void ComposeBand(QImage& target, Point origin, const Rect& area);
+    // DrawOpaque and DrawTransparent drawing only inside the clip rectangle of the target.
+    void DrawOpaqueIn(CSprite& sprite, QImage& target, Point origin, const Rect& clip);
+    void DrawTransparentIn(CSprite& sprite, QImage& target, Point origin, const Rect& clip);
     std::vector<Marked> m_marked;
     // The pixels of the band or gun picture, kept from one Present to the next.
     std::vector<QRgb> m_scratch;

@@ -173,13 +173,25 @@ TEST(BlitRows, EveryRunShapeGivesThePerPixelResult)
                 over[i] = Premultiplied(rng, bClear ? 0 : bOpaque ? 255 : rng() % 256);
                 dst[i] = rng();
             }
-            std::vector<QRgb> gotKeyed = dst, gotOver = dst;
-            BlitTransparentRow(gotKeyed.data(), keyed.data(), n);
+            std::vector<QRgb> gotOver = dst;
             BlendPremultipliedRow(gotOver.data(), over.data(), n);
             for (std::size_t i = 0; i < keyed.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n << " i " << i);
-                EXPECT_EQ(gotKeyed[i], KeyedReference(keyed[i], dst[i]));
                 EXPECT_EQ(gotOver[i], OverReference(over[i], dst[i]));
+            }
+            // Every keyed row this processor can run, the one in use and the ones it falls back on.
+            const std::vector<RowBlend> blends = KeyedRowBlends();
+            for (std::size_t k = 0; k < blends.size(); ++k) {
+                std::vector<QRgb> gotKeyed = dst;
+                if (k == 0)
+                    BlitTransparentRow(gotKeyed.data(), keyed.data(), n);
+                else
+                    blends[k](gotKeyed.data(), keyed.data(), n);
+                for (std::size_t i = 0; i < keyed.size(); ++i) {
+                    SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n
+                                                    << " i " << i << " keyed row " << k);
+                    EXPECT_EQ(gotKeyed[i], KeyedReference(keyed[i], dst[i]));
+                }
             }
         }
     }
@@ -243,6 +255,54 @@ TEST(BlitRows, APictureDrawnAgainByItsRunsLandsAsTheFirstTime)
             BlitTransparentPart(again, fresh, k.x, k.y, k.part);
             BlitTransparent(again, fresh, 100, 100);  // off the picture: nothing
             EXPECT_EQ(again, first);
+        }
+    }
+}
+
+// A picture drawn band by band, each band clipped, lands as it does drawn whole: by its rows the
+// first time and by its runs once it is known, keyed or with alpha, wide and narrow, across the
+// clips' edges and the destination's.
+TEST(BlitRows, APictureDrawnThroughClipsLandsAsDrawnWhole)
+{
+    std::mt19937 rng(11);
+    for (bool bAlpha : {false, true}) {
+        for (int nWidth : {70, 13}) {
+            QImage picture(nWidth, 29, bAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const bool bHole = (x * 3 + y) % 13 < 4;
+                    if (!bAlpha)
+                        picture.setPixel(x, y, bHole ? 0xff000000u : (rng() | 0xff000100u));
+                    else
+                        picture.setPixel(x, y, Premultiplied(rng, bHole ? 0 : x % 5 == 0 ? rng() % 256 : 255));
+                }
+            }
+            for (const Point at : {Point{6, 4}, Point{-11, -7}, Point{40, 20}}) {
+                SCOPED_TRACE(testing::Message() << "alpha " << bAlpha << " width " << nWidth << " at " << at.x
+                                                << "," << at.y);
+                QImage whole = Solid(90, 45, qRgb(10, 200, 30));
+                BlitTransparent(whole, picture, at.x, at.y);
+                for (int nTime = 0; nTime < 3; ++nTime) {  // the second time on, by its runs
+                    QImage banded = Solid(90, 45, qRgb(10, 200, 30));
+                    for (int top = -3; top < 50; top += 7) {
+                        for (int left = -5; left < 95; left += 31)
+                            BlitTransparentPart(banded, picture, at.x, at.y, Rect{0, 0, nWidth, 29},
+                                                Rect{left, top, left + 31, top + 7});
+                    }
+                    EXPECT_EQ(banded, whole) << "time " << nTime;
+                }
+                // One clip alone: the whole copy inside it, nothing outside.
+                const Rect clip{20, 10, 50, 30};
+                QImage clipped = Solid(90, 45, qRgb(10, 200, 30));
+                BlitTransparentPart(clipped, picture, at.x, at.y, Rect{0, 0, nWidth, 29}, clip);
+                for (int y = 0; y < 45; ++y) {
+                    for (int x = 0; x < 90; ++x) {
+                        const bool bInside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                        ASSERT_EQ(clipped.pixel(x, y), bInside ? whole.pixel(x, y) : qRgb(10, 200, 30))
+                            << "(" << x << ", " << y << ")";
+                    }
+                }
+            }
         }
     }
 }

@@ -147,6 +147,29 @@ TEST(GunAim, TheSpreadNeverExceedsOneHundredOnEitherAxis)
 
 // Drawn into a region, the gun paints exactly what the whole drawing paints there and nothing
 // elsewhere; its bounds hold every pixel it can touch.
+TEST(Gun, ItsBoundsAreItsFacesCornersWithAPixelOfOutlineAround)
+{
+    // Every way round: the muzzle left, right, above, below and level with the butt, and the two
+    // together.
+    const struct {
+        QPoint muzzle, butt;
+    } guns[] = {{{200, 100}, {260, 160}}, {{300, 200}, {200, 100}}, {{150, 220}, {250, 120}},
+                {{250, 120}, {150, 220}}, {{101, 50}, {100, 50}}, {{100, 50}, {100, 90}},
+                {{100, 90}, {100, 50}}, {{0, 0}, {0, 0}}, {{-40, 7}, {60, -93}}};
+    for (const auto& g : guns) {
+        CGun gun;
+        gun.SetMuzzle(g.muzzle.x(), g.muzzle.y());
+        gun.SetButt(g.butt.x(), g.butt.y());
+        QRect corners;
+        for (const CGun::Face& face : gun.Faces())
+            corners |= face.polygon.boundingRect();
+        EXPECT_EQ(gun.Bounds(), (Rect{corners.left() - 1, corners.top() - 1, corners.right() + 2,
+                                      corners.bottom() + 2}))
+            << "muzzle (" << g.muzzle.x() << ", " << g.muzzle.y() << "), butt (" << g.butt.x() << ", "
+            << g.butt.y() << ")";
+    }
+}
+
 TEST(Gun, DrawnIntoARegionItPaintsOnlyThereAndExactlyWhatTheWholeGunPaints)
 {
     const struct {

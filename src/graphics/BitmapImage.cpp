@@ -154,25 +154,40 @@ QImage LoadBitmapImageMapped(unsigned nBitmapId, const std::function<QRgb(QRgb)>
     return res ? Decode(res.pData, res.nSize, nullptr, &fnColour) : QImage{};
 }
 
-QImage LoadBitmapImage(unsigned nBitmapId, BitmapHeader* pHeader)
-{
-    // Decoded once per id; QImage shares the pixels until a board paints into its copy, so
-    // loading an id again always gives the resource picture back.
-    struct Decoded {
-        QImage image;
-        BitmapHeader header;
-    };
-    static std::unordered_map<unsigned, Decoded> s_cache;
+namespace {
 
+struct DecodedBitmap {
+    QImage image;
+    BitmapHeader header;
+};
+
+// Decoded once per id; QImage shares the pixels until a board paints into its copy, so loading an
+// id again always gives the resource picture back.
+const DecodedBitmap& Decoded(unsigned nBitmapId)
+{
+    static std::unordered_map<unsigned, DecodedBitmap> s_cache;
     auto it = s_cache.find(nBitmapId);
     if (it == s_cache.end()) {
-        Decoded d;
+        DecodedBitmap d;
         const BitmapResource res = FindBitmapResource(nBitmapId);
         if (res)
             d.image = DecodePackedBitmap(res.pData, res.nSize, &d.header);
         it = s_cache.emplace(nBitmapId, std::move(d)).first;
     }
+    return it->second;
+}
+
+}  // namespace
+
+QImage LoadBitmapImage(unsigned nBitmapId, BitmapHeader* pHeader)
+{
+    const DecodedBitmap& d = Decoded(nBitmapId);
     if (pHeader)
-        *pHeader = it->second.header;
-    return it->second.image;
+        *pHeader = d.header;
+    return d.image;
+}
+
+const QImage& KeptBitmapImage(unsigned nBitmapId)
+{
+    return Decoded(nBitmapId).image;
 }

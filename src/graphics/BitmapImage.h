@@ -16,6 +16,8 @@ struct BitmapHeader {
 // Decodes a packed 8-bit (or 1/4/24/32-bit) bitmap into an RGB32 picture; a null image for anything
 // malformed or truncated. Decoded pictures are kept per id and shared until someone paints into one.
 QImage LoadBitmapImage(unsigned nBitmapId, BitmapHeader* pHeader = nullptr);
+// The kept decoded picture itself, for reading at once (it lives as long as the program).
+const QImage& KeptBitmapImage(unsigned nBitmapId);
 
 // The header of the bitmap of this id, read without decoding its pixels: what LoadBitmapImage
 // reports for it (zeros for an id with no picture or a malformed one).

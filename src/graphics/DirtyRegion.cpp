@@ -5,24 +5,27 @@
 
 namespace {
 
-long long AreaOf(const Rect& r)
-{
-    return IsRectEmpty(r) ? 0 : static_cast<long long>(r.Width()) * r.Height();
-}
-
 bool Contains(const Rect& outer, const Rect& inner)
 {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
            outer.bottom >= inner.bottom;
 }
 
-// Overlapping, sharing an edge, or cheaper to repaint as their bounding box than one by one.
-bool ShouldMerge(const Rect& a, const Rect& b)
+// The area of a rectangle known not to be empty.
+long long AreaOfSome(const Rect& r)
+{
+    return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+}
+
+// Overlapping, sharing an edge, or cheaper to repaint as their bounding box than one by one; the
+// rectangles are not empty, and their areas are given.
+bool ShouldMerge(const Rect& a, long long nAreaA, const Rect& b, long long nAreaB)
 {
     if (a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom)
         return true;
-    const long long nApart = AreaOf(a) + AreaOf(b) + CDirtyRegion::kRectCost;
-    return AreaOf(UnionRect(a, b)) <= nApart;
+    const Rect u{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom)};
+    return AreaOfSome(u) <= nAreaA + nAreaB + CDirtyRegion::kRectCost;
 }
 
 }  // namespace
@@ -40,10 +43,13 @@ bool CDirtyRegion::Add(const Rect& rect)
     // Every rectangle the new one should merge with goes into it; a grown rectangle may reach
     // others, so look again until none is left.
     Rect merged = rect;
+    long long nMerged = AreaOfSome(merged);
     for (int i = 0; i < m_nCount;) {
-        if (ShouldMerge(m_rects[i], merged)) {
+        if (ShouldMerge(m_rects[i], m_areas[i], merged, nMerged)) {
             merged = UnionRect(merged, m_rects[i]);
+            nMerged = AreaOfSome(merged);
             m_rects[i] = m_rects[m_nCount - 1];
+            m_areas[i] = m_areas[m_nCount - 1];
             --m_nCount;
             i = 0;
         } else {
@@ -51,10 +57,12 @@ bool CDirtyRegion::Add(const Rect& rect)
         }
     }
     if (m_nCount < m_nLimit) {
+        m_areas[m_nCount] = nMerged;
         m_rects[m_nCount++] = merged;
         return true;
     }
     m_rects[0] = UnionRect(Bounds(), merged);
+    m_areas[0] = AreaOfSome(m_rects[0]);
     m_nCount = 1;
     return true;
 }
@@ -71,8 +79,10 @@ void CDirtyRegion::ClipTo(const Rect& rect)
     int n = 0;
     for (int i = 0; i < m_nCount; ++i) {
         const Rect r = IntersectRect(m_rects[i], rect);
-        if (!IsRectEmpty(r))
+        if (!IsRectEmpty(r)) {
+            m_areas[n] = AreaOfSome(r);
             m_rects[n++] = r;
+        }
     }
     m_nCount = n;
 }
@@ -93,7 +103,7 @@ Rect CDirtyRegion::Bounds() const
 long long CDirtyRegion::Area() const
 {
     long long n = 0;
-    for (const Rect& r : *this)
-        n += AreaOf(r);
+    for (int i = 0; i < m_nCount; ++i)
+        n += m_areas[i];
     return n;
 }

@@ -41,6 +41,7 @@ public:
 
 private:
     std::array<Rect, kMaxRects> m_rects{};
+    std::array<long long, kMaxRects> m_areas{};  // each rectangle's, kept beside it
     int m_nCount = 0;
     int m_nLimit;
 };

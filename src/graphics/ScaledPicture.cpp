@@ -96,10 +96,10 @@ Scale& KeptAt(double dScale)
 
 }  // namespace
 
-QImage ScaledPicture(unsigned nBitmapId, double dScale)
+const QImage& ScaledPicture(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)
-        return LoadBitmapImage(nBitmapId);
+        return KeptBitmapImage(nBitmapId);
     auto& cache = KeptAt(dScale).pictures;
     auto it = cache.find(nBitmapId);
     if (it == cache.end())

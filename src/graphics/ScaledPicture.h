@@ -11,8 +11,9 @@
 // The picture of this id at scale S. At 1 it is the embedded 8-bit bitmap (RGB32, black is
 // transparent); at any other scale the bitmap's source rendered at round(w S) x round(h S)
 // (ARGB32 premultiplied, alpha where the source has it). Rendered on first use and kept for the
-// two scales last asked for; a null image for an id with no picture.
-QImage ScaledPicture(unsigned nBitmapId, double dScale);
+// two scales last asked for; a null image for an id with no picture. The reference holds until a
+// third scale is asked for.
+const QImage& ScaledPicture(unsigned nBitmapId, double dScale);
 // The same picture without keeping it: the one kept if it is there, else rendered for the caller
 // alone (who keeps what it makes of it instead).
 QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale);

@@ -293,7 +293,7 @@ void CSprite::PaintText(const Rect& rect, const std::string& strText, QRgb colou
     ++m_nGeneration;
 }
 
-QImage CSprite::ScaledImage(double dScale) const
+const QImage& CSprite::ScaledImage(double dScale) const
 {
     if (dScale == 1.0)
         return Image();

@@ -95,7 +95,8 @@ public:
 
     // The picture at scale S: the picture itself at 1; at any other scale the source rendered at
     // S with the remembered drawing repeated at S (kept until the picture changes).
-    QImage ScaledImage(double dScale) const;
+    // The reference holds until the sprite changes or a third scale is asked for.
+    const QImage& ScaledImage(double dScale) const;
     // Where the picture at scale S (as ScaledImage last gave it) can differ from transparent
     // black: disjoint rectangles in its own pixels, known after the drawing began with a black
     // fill of the whole picture (boards redrawn every tick). Null when not known: the whole picture.

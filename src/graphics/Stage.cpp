@@ -213,7 +213,7 @@ void CStage::DrawTransparent(CSprite& sprite, QImage& target, Point origin)
 
 void CStage::DrawOpaqueIn(CSprite& sprite, QImage& target, Point origin, const Rect& clip)
 {
-    const QImage picture = sprite.ScaledImage(m_dScale);
+    const QImage& picture = sprite.ScaledImage(m_dScale);
     const int x = Dev(sprite.GetLeft()) - origin.x, y = Dev(sprite.GetTop()) - origin.y;
     // The part of the picture inside the clip, in the picture's own pixels.
     const Rect part = IntersectRect(Rect{0, 0, picture.width(), picture.height()},
@@ -232,7 +232,7 @@ void CStage::DrawTransparentIn(CSprite& sprite, QImage& target, Point origin, co
     if (const std::vector<SpritePaint>* pPaints = sprite.PlainPaints()) {
         const QSize board = ScaledPictureSize(sprite.GetBitmapId(), m_dScale);
         for (auto it = pPaints->begin() + 1; it != pPaints->end(); ++it) {
-            const QImage picture = ScaledPicture(it->nBitmapId, m_dScale);
+            const QImage& picture = ScaledPicture(it->nBitmapId, m_dScale);
             const int dx = Dev(it->at.x), dy = Dev(it->at.y);
             const Rect inBoard = IntersectRect(Rect{0, 0, picture.width(), picture.height()},
                                                Rect{-dx, -dy, board.width() - dx, board.height() - dy});
@@ -241,7 +241,7 @@ void CStage::DrawTransparentIn(CSprite& sprite, QImage& target, Point origin, co
         }
         return;
     }
-    const QImage picture = sprite.ScaledImage(m_dScale);
+    const QImage& picture = sprite.ScaledImage(m_dScale);
     // A board cleared and drawn into every tick is transparent but for what was drawn.
     if (const std::vector<Rect>* pContent = sprite.ContentRects(m_dScale)) {
         for (const Rect& r : *pContent)

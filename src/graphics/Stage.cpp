@@ -49,8 +49,12 @@ QImage TakePicture(QImage& spare, int w, int h)
     if (spare.width() == w && spare.height() == h && spare.format() == QImage::Format_RGB32)
         picture.swap(spare);
     spare = QImage();
-    if (picture.isNull())
+    if (picture.isNull()) {
         picture = QImage(w, h, QImage::Format_RGB32);
+        // The restore reads and writes these pictures a few hundred short rows apart; nothing has
+        // touched the pixels yet.
+        AskForLargePages(picture.bits(), static_cast<std::size_t>(picture.sizeInBytes()));
+    }
     return picture;
 }
 

@@ -4,10 +4,14 @@
 
 #include <QThreadPool>
 
+#include <cstdint>
 #include <cstdlib>  // defines __GLIBC__ where it applies
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 #if defined(__unix__)
 #include <sys/resource.h>
@@ -27,6 +31,21 @@ void KeepFewHelperThreads()
     QThreadPool* pPool = QThreadPool::globalInstance();
     if (pPool != nullptr && pPool->maxThreadCount() > kHelperThreads)
         pPool->setMaxThreadCount(kHelperThreads);
+}
+
+void AskForLargePages(void* p, std::size_t n)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // The advice takes whole pages: the ones wholly inside the range.
+    const auto nPage = static_cast<std::uintptr_t>(PageBytes());
+    const auto nFrom = (reinterpret_cast<std::uintptr_t>(p) + nPage - 1) / nPage * nPage;
+    const auto nTo = (reinterpret_cast<std::uintptr_t>(p) + n) / nPage * nPage;
+    if (p != nullptr && nTo > nFrom)
+        madvise(reinterpret_cast<void*>(nFrom), nTo - nFrom, MADV_HUGEPAGE);  // a hint: failing is fine
+#else
+    (void)p;
+    (void)n;
+#endif
 }
 
 long PagesFaultedIn()

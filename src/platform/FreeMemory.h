@@ -1,6 +1,8 @@
 // Giving memory the program has freed back to the system.
 #pragma once
 
+#include <cstddef>
+
 // Returns the free pages of the heap to the system. After a large build (the stage's pictures
 // and their temporaries) the C library keeps the freed memory for later allocations, where it
 // still counts as resident; this lets it go. Does nothing where the C library cannot.
@@ -11,6 +13,12 @@ void ReturnFreeMemory();
 // its own heap for as long as the program runs (half a megabyte for sixteen); for the few big
 // pictures of a build two go as fast. Called once at start-up, before the first picture is made.
 void KeepFewHelperThreads();
+
+// Asks the system to back the n bytes from p with its large pages (2 MB on x86-64) where it can:
+// a picture read a few hundred short rows at a time, far apart, then needs a few translations of
+// addresses instead of one per row. Only memory not yet touched gets them at once, so call it
+// before the first write. The contents stay as they are; does nothing where the system cannot.
+void AskForLargePages(void* p, std::size_t n);
 
 // How many pages the process has faulted in so far: memory it touched for the first time, or
 // again after it went back to the system (0 where that cannot be told).

@@ -154,6 +154,28 @@ __attribute__((target("avx512f,avx512vl"))) void BlendRowAvx512(QRgb* d, const Q
     }
 }
 
+// A whole rectangle of rows the same way, the mask of the last few pixels of a row made once.
+__attribute__((target("avx512f,avx512vl"))) void BlendRectAvx512(uchar* pDst, qsizetype nDstStride,
+                                                                 const uchar* pSrc, qsizetype nSrcStride,
+                                                                 int w, int h)
+{
+    const __m256i colour = _mm256_set1_epi32(0x00ffffff);
+    const int nWhole = w & ~7;
+    const auto lanes = static_cast<__mmask8>((1u << (w - nWhole)) - 1);
+    for (int row = 0; row < h; ++row, pDst += nDstStride, pSrc += nSrcStride) {
+        auto* d = reinterpret_cast<QRgb*>(pDst);
+        const auto* s = reinterpret_cast<const QRgb*>(pSrc);
+        for (int i = 0; i < nWhole; i += 8) {
+            const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            _mm256_mask_storeu_epi32(d + i, _mm256_test_epi32_mask(vs, colour), vs);
+        }
+        if (lanes != 0) {
+            const __m256i vs = _mm256_maskz_loadu_epi32(lanes, s + nWhole);
+            _mm256_mask_storeu_epi32(d + nWhole, _mm256_test_epi32_mask(vs, colour), vs);
+        }
+    }
+}
+
 bool HasAvx512()
 {
     static const bool s_bAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
@@ -308,6 +330,13 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
     // A picture with alpha (any scale but 1) is blended by it; the 8-bit pictures key out black.
+#if defined(__x86_64__) && defined(__GNUC__)
+    // A keyed picture's rows in one call, on processors with AVX-512.
+    if (!IsPremultiplied(src) && HasAvx512()) {
+        BlendRectAvx512(pDstRow, nDstStride, pSrcRow, nSrcStride, w, c.dst.Height());
+        return;
+    }
+#endif
     const RowBlend blend = IsPremultiplied(src) ? BlendPremultipliedRow : KeyedRow();
     for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
         blend(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);

@@ -135,26 +135,10 @@ __attribute__((target("avx2"))) void BlendRowAvx2(QRgb* d, const QRgb* s, int n)
     }
 }
 
-// Eight pixels at a time with the mask registers of AVX-512: the store itself leaves the keyed
-// pixels out, so the destination is never read and no run needs a branch of its own.
-__attribute__((target("avx512f,avx512vl"))) void BlendRowAvx512(QRgb* d, const QRgb* s, int n)
-{
-    const __m256i colour = _mm256_set1_epi32(0x00ffffff);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i vs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        _mm256_mask_storeu_epi32(d + i, _mm256_test_epi32_mask(vs, colour), vs);
-    }
-    if (i < n) {
-        // The lanes past the row are neither read nor written (a masked-off lane loads as zero,
-        // which is keyed).
-        const auto lanes = static_cast<__mmask8>((1u << (n - i)) - 1);
-        const __m256i vs = _mm256_maskz_loadu_epi32(lanes, s + i);
-        _mm256_mask_storeu_epi32(d + i, _mm256_test_epi32_mask(vs, colour), vs);
-    }
-}
-
-// A whole rectangle of rows the same way, the mask of the last few pixels of a row made once.
+// Eight pixels at a time with the mask registers of AVX-512, over a rectangle of rows: the store
+// itself leaves the keyed pixels out, so the destination is never read and no run needs a branch
+// of its own. The lanes past a row are neither read nor written (a masked-off lane loads as zero,
+// which is keyed); their mask is made once.
 __attribute__((target("avx512f,avx512vl"))) void BlendRectAvx512(uchar* pDst, qsizetype nDstStride,
                                                                  const uchar* pSrc, qsizetype nSrcStride,
                                                                  int w, int h)
@@ -174,6 +158,11 @@ __attribute__((target("avx512f,avx512vl"))) void BlendRectAvx512(uchar* pDst, qs
             _mm256_mask_storeu_epi32(d + nWhole, _mm256_test_epi32_mask(vs, colour), vs);
         }
     }
+}
+
+__attribute__((target("avx512f,avx512vl"))) void BlendRowAvx512(QRgb* d, const QRgb* s, int n)
+{
+    BlendRectAvx512(reinterpret_cast<uchar*>(d), 0, reinterpret_cast<const uchar*>(s), 0, n, 1);
 }
 
 bool HasAvx512()

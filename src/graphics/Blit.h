@@ -5,7 +5,23 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <vector>
+
+// Asks for the cache lines of n pixels from p ahead of their use: for writing, or only for
+// reading. Rows of a big picture lie a row's width apart, too far for the processor to fetch the
+// next ones by itself; a few rows or runs ahead, they arrive before they are drawn.
+inline void PrefetchPixels(const QRgb* p, int n, bool bWrite)
+{
+    constexpr std::uintptr_t kLine = 64;
+    const auto nEnd = reinterpret_cast<std::uintptr_t>(p + n);
+    for (auto a = reinterpret_cast<std::uintptr_t>(p) & ~(kLine - 1); a < nEnd; a += kLine) {
+        if (bWrite)
+            __builtin_prefetch(reinterpret_cast<const void*>(a), 1);
+        else
+            __builtin_prefetch(reinterpret_cast<const void*>(a), 0);
+    }
+}
 
 // True for the transparent colour, pure black (alpha ignored).
 inline bool IsTransparentPixel(QRgb p)

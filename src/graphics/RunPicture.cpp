@@ -245,6 +245,21 @@ void CRunPicture::DrawRow(int y, int nFrom, int nTo, QRgb* d) const
     });
 }
 
+void CRunPicture::PrefetchRow(int y, int nFrom, int nTo, const QRgb* d) const
+{
+    if (nFrom >= nTo)
+        return;
+    PrefetchPixels(d + nFrom, nTo - nFrom, true);
+    // The row's data lies in order from its start: pixel x of the row is about x - nFrom words
+    // in (exactly so when no fill or clear run lies inside), near enough for a hint.
+    const Row& row = GetRow(y);
+    const std::uint32_t* p = m_data.data() + row.nData;
+    const std::size_t nLeft = m_data.size() - row.nData;
+    const int nSkip = std::max(nFrom - row.nFrom, 0);
+    if (static_cast<std::size_t>(nSkip) < nLeft)
+        PrefetchPixels(p + nSkip, static_cast<int>(std::min<std::size_t>(nTo - nFrom, nLeft - nSkip)), false);
+}
+
 void CRunPicture::CopyRow(int y, int nFrom, int nTo, QRgb* d, bool bOpaque) const
 {
     const QRgb alpha = bOpaque ? 0xff000000u : 0u;
@@ -276,6 +291,10 @@ void BlitOpaque(QImage& dst, int x, int y, const CRunPicture& src)
     const bool bOverBlack = src.HasAlpha() && !IsPremultiplied(dst);
     const qsizetype nStride = dst.bytesPerLine();
     uchar* pRow = dst.bits() + (y + nTop) * nStride;
-    for (int row = nTop; row < nBottom; ++row, pRow += nStride)
+    for (int row = nTop; row < nBottom; ++row, pRow += nStride) {
+        // A narrow picture's rows lie far apart in the destination: two rows ahead.
+        if (row + 2 < nBottom)
+            PrefetchPixels(reinterpret_cast<const QRgb*>(pRow + 2 * nStride) + x + a, b - a, true);
         src.CopyRow(row, a, b, reinterpret_cast<QRgb*>(pRow) + x, bOverBlack);
+    }
 }

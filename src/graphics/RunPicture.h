@@ -37,6 +37,8 @@ public:
     // under the row's pixel 0. Transparent black is keyed out, or, with alpha, each pixel blended
     // over the destination; fills and opaque stretches are written straight.
     void DrawRow(int y, int nFrom, int nTo, QRgb* d) const;
+    // Asks for what DrawRow(y, nFrom, nTo, d) reads and writes, ahead of the call.
+    void PrefetchRow(int y, int nFrom, int nTo, const QRgb* d) const;
     // The pixels [nFrom, nTo) of row y written as they are (with full alpha if bOpaque), d as above.
     void CopyRow(int y, int nFrom, int nTo, QRgb* d, bool bOpaque) const;
 

@@ -95,6 +95,9 @@ void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const
                 // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
                 int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
                 const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                // The span two rows down starts about here, a row's width away.
+                if (y + 2 <= r.bottom() && x < xEnd)
+                    PrefetchPixels(d + 2 * (dst.bytesPerLine() / qsizetype(sizeof(QRgb))) + x, xEnd - x, true);
                 // The first tile's width from the tile, then ever longer runs copied from what
                 // the span already holds, a whole number of tiles back (the floor's tiles are
                 // 18 pixels wide at 2.25).
@@ -478,14 +481,22 @@ public:
         const std::vector<Part>& parts = m_parts;
         const qsizetype nDstStride = m_target.bytesPerLine();
         uchar* pDst = m_target.bits();
+        auto rowOf = [&](const Part& part) {
+            return reinterpret_cast<QRgb*>(pDst + part.nRow * nDstStride) + m_placed[part.nPrize].x;
+        };
         for (std::size_t n = parts.size(); n-- > 0;) {
+            // Each part lies on a row of its own, far from the last: what a part a few ahead
+            // draws over and from is asked for now.
+            if (n >= kPrefetchParts) {
+                const Part& ahead = parts[n - kPrefetchParts];
+                const Placed& q = m_placed[ahead.nPrize];
+                q.pPrize->PrefetchRow(ahead.nRow - q.y, ahead.nFrom - q.x, ahead.nTo - q.x, rowOf(ahead));
+            }
             const Part& part = parts[n];
             const Placed& p = m_placed[part.nPrize];
-            const CRunPicture& prize = *p.pPrize;
             // In picture coordinates; its fills and opaque stretches give their own pixels, the
             // rest is keyed out or blended.
-            auto* d = reinterpret_cast<QRgb*>(pDst + part.nRow * nDstStride) + p.x;
-            prize.DrawRow(part.nRow - p.y, part.nFrom - p.x, part.nTo - p.x, d);
+            p.pPrize->DrawRow(part.nRow - p.y, part.nFrom - p.x, part.nTo - p.x, rowOf(part));
         }
         m_placed.clear();
         m_parts.clear();
@@ -498,6 +509,8 @@ public:
     }
 
 private:
+    // How many parts ahead of the one drawn the next ones' pixels are asked for.
+    static constexpr std::size_t kPrefetchParts = 10;
     struct Placed {
         std::shared_ptr<const CRunPicture> pPrize;
         int x;

@@ -322,6 +322,16 @@ public:
             shown(nFrom, nTo);
     }
 
+    // True when [nFrom, nTo) of the row lies wholly inside one hidden span.
+    bool Hides(int row, int nFrom, int nTo) const
+    {
+        const Stretch* p = &m_spans[static_cast<std::size_t>(row) * kMaxSpans];
+        const Stretch* pEnd = p + m_counts[static_cast<std::size_t>(row)];
+        while (p != pEnd && p->nTo < nTo)
+            ++p;
+        return p != pEnd && p->nFrom <= nFrom;
+    }
+
     // True when the whole row is hidden.
     bool HidesRow(int row) const
     {
@@ -446,7 +456,12 @@ public:
             const int nBottom = std::min(p.y + p.pPrize->Height(), nRows);
             for (int row = nTop; row < nBottom; ++row) {
                 const CRunPicture::Row& r = p.pPrize->GetRow(row - p.y);
-                hidden.ForEachShown(row, std::max(p.x + r.nFrom, 0), std::min(p.x + r.nTo, hidden.Width()),
+                const int nFrom = std::max(p.x + r.nFrom, 0), nTo = std::min(p.x + r.nTo, hidden.Width());
+                // About half the rows lie wholly under what is drawn later: nothing of them shows,
+                // and the row's opaque run, inside them, hides nothing more.
+                if (hidden.Hides(row, nFrom, nTo))
+                    continue;
+                hidden.ForEachShown(row, nFrom, nTo,
                                     [&](int a, int b) {
                                         parts.push_back(Part{static_cast<unsigned>(k), row, a, b});
                                     });

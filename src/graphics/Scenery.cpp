@@ -450,6 +450,12 @@ public:
         const int nRows = std::min(m_target.height(), static_cast<int>(m_visible.size()));
         std::vector<Part>& parts = m_parts;
         parts.clear();
+        // About a part for every row of every picture: grown as it fills, it was copied over
+        // and over, and its fresh pages faulted in once per copy.
+        std::size_t nAllRows = 0;
+        for (const Placed& p : m_placed)
+            nAllRows += static_cast<std::size_t>(std::max(std::min(p.y + p.pPrize->Height(), nRows) - std::max(p.y, 0), 0));
+        parts.reserve(nAllRows);
         for (std::size_t k = m_placed.size(); k-- > 0;) {
             const Placed& p = m_placed[k];
             const int nTop = std::max(p.y, 0);
@@ -730,16 +736,42 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
     const int nRows = Dev(y0);
     // The canvas starts at the first row that shows (the top trim may cover those above it).
     const int nFirst = std::clamp(nShownTop, 0, std::max(nRows, 0));
-    QImage canvas = BlankCanvas(Dev(W), nRows - nFirst, m_dScale);
-    if (canvas.isNull())
+    const int nWidth = Dev(W);
+    if (nWidth <= 0 || nRows - nFirst <= 0)
         return;  // no ceiling above a back wall that starts at the top edge, or none showing
 
     // The pictures show only between the side walls' edges, which are blacked out below.
-    std::vector<RowStretches> ceiling = VisibleCeiling(canvas.width(), Dev(x0), Dev(W - x0), nRows);
+    std::vector<RowStretches> ceiling = VisibleCeiling(nWidth, Dev(x0), Dev(W - x0), nRows);
     ceiling.erase(ceiling.begin(), ceiling.begin() + nFirst);
+    // Nothing is drawn outside the stretches, and what the canvas holds there is left out of the
+    // copy: the canvas spans only their columns (the ceiling is widest at its top row shown).
+    int nLeft = 0, nRight = nWidth;
+    if (!s_bPaintWhole) {
+        nLeft = nWidth;
+        nRight = 0;
+        for (const RowStretches& row : ceiling) {
+            for (const Stretch& stretch : row) {
+                if (stretch.nFrom >= stretch.nTo)
+                    continue;
+                nLeft = std::min(nLeft, std::max(stretch.nFrom, 0));
+                nRight = std::max(nRight, std::min(stretch.nTo, nWidth));
+            }
+        }
+        if (nLeft >= nRight)
+            return;
+        for (RowStretches& row : ceiling) {
+            for (Stretch& stretch : row) {
+                if (stretch.nFrom < stretch.nTo)
+                    stretch = Stretch{stretch.nFrom - nLeft, stretch.nTo - nLeft};
+            }
+        }
+    }
+    QImage canvas = BlankCanvas(nRight - nLeft, nRows - nFirst, m_dScale);
+    if (canvas.isNull())
+        return;
     CPrizeLayer layer(canvas, ceiling, m_dScale);
     for (const PrizePlace& place : places)
-        layer.Add(place.nBitmap, Dev(place.x), Dev(place.y) - nFirst);
+        layer.Add(place.nBitmap, Dev(place.x) - nLeft, Dev(place.y) - nFirst);
     layer.Paint();
 
     // The corners belong to the side walls: black (transparent in a picture with alpha) there
@@ -748,14 +780,14 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.translate(0, -nFirst);
+    painter.translate(-nLeft, -nFirst);
     painter.setPen(QPen(clear, 3 * m_dScale, Qt::SolidLine));
     painter.setBrush(QBrush(clear));
     painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(Dev(x0), Dev(y0)), QPoint(0, Dev(y0))}));
     painter.drawPolygon(QPolygon({QPoint(Dev(W), 0), QPoint(Dev(W - x0), Dev(y0)), QPoint(Dev(W), Dev(y0))}));
     painter.end();
 
-    BlitTransparent(m_scenery, canvas, 0, nFirst);
+    BlitTransparent(m_scenery, canvas, nLeft, nFirst);
 }
 
 void CStage::PaintTopTrim()

@@ -66,81 +66,6 @@ int PrizeStep()
 // Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
 bool s_bPaintWhole = false;
 
-// Fills a polygon of device points with a tile repeated from the picture's top-left corner, within
-// the clip: on every row, the pixels whose centres lie inside by the odd-even rule, each span a
-// copy of the tile's row. The tile must have no pixel to blend. Within a pixel of an edge this
-// may differ from Qt's filling; the outline's pen, three pixels and more wide, covers all of those.
-void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const QRegion& clip)
-{
-    const int tw = tile.width(), th = tile.height();
-    const int n = static_cast<int>(polygon.size());
-    if (tw <= 0 || th <= 0 || n < 3 || dst.depth() != 32 || tile.depth() != 32)
-        return;
-    const QRect bounds = polygon.boundingRect() & dst.rect();
-    std::vector<double> xs;
-    for (const QRect& c : clip) {
-        const QRect r = c & bounds;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const double cy = y + 0.5;
-            xs.clear();
-            for (int i = 0; i < n; ++i) {
-                const QPoint a = polygon[i], b = polygon[(i + 1) % n];
-                if ((a.y() <= cy) != (b.y() <= cy))
-                    xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
-            }
-            std::sort(xs.begin(), xs.end());
-            auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
-            const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
-            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
-                int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
-                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
-                // The span two rows down starts about here, a row's width away.
-                if (y + 2 <= r.bottom() && x < xEnd)
-                    PrefetchPixels(d + 2 * (dst.bytesPerLine() / qsizetype(sizeof(QRgb))) + x, xEnd - x, true);
-                // The first tile's width from the tile, then ever longer runs copied from what
-                // the span already holds, a whole number of tiles back (the floor's tiles are
-                // 18 pixels wide at 2.25).
-                const int xStart = x;
-                while (x < xEnd) {
-                    const int nBack = (x - xStart) / tw * tw;
-                    const QRgb* from = nBack > 0 ? d + x - nBack : t + x % tw;
-                    const int nRun = std::min(nBack > 0 ? nBack : tw - x % tw, xEnd - x);
-                    std::memcpy(d + x, from, static_cast<std::size_t>(nRun) * sizeof(QRgb));
-                    x += nRun;
-                }
-            }
-        }
-    }
-}
-
-// A polygon of logical points filled with a pattern tile of any size and outlined with the
-// 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
-// scenery's top-left corner, so the tiles line up from one polygon to the next.
-// Only what lies in shown is painted: later layers cover the rest whole.
-void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale,
-                    const QRegion& shown)
-{
-    const QImage pattern = ScaledPicture(nPattern, dScale);
-    QPolygon polygon;
-    for (const QPoint& p : points)
-        polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
-    // A tile with nothing to blend is copied span by span, and only the outline is left to Qt.
-    const bool bOwnFill = !s_bPaintWhole && IsOpaquePicture(pattern);
-    if (bOwnFill)
-        TilePolygon(dst, pattern, polygon, shown);
-    QPainter painter(&dst);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (shown != QRegion(dst.rect()))
-        painter.setClipRegion(shown);
-    painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
-    if (bOwnFill)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
-    painter.drawPolygon(polygon);
-}
-
 // How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at
 // (round(x S), round(y S)) of the strip for every multiple x of dx and y of dy: whether they may go
 // straight into the scenery instead of onto a canvas of their own composited afterwards (wherever
@@ -374,6 +299,98 @@ private:
     std::vector<unsigned char> m_counts;
 };
 
+// Fills a polygon of device points with a tile repeated from the picture's top-left corner, within
+// the clip: on every row, the pixels whose centres lie inside by the odd-even rule, each span a
+// copy of the tile's row. The tile must have no pixel to blend. Within a pixel of an edge this
+// may differ from Qt's filling; the outline's pen, three pixels and more wide, covers all of those.
+// With hidden spans, only what they leave shown is filled: nothing of the rest is left at the end.
+void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const QRegion& clip,
+                 const CHiddenSpans* pHidden)
+{
+    const int tw = tile.width(), th = tile.height();
+    const int n = static_cast<int>(polygon.size());
+    if (tw <= 0 || th <= 0 || n < 3 || dst.depth() != 32 || tile.depth() != 32)
+        return;
+    const QRect bounds = polygon.boundingRect() & dst.rect();
+    std::vector<double> xs;
+    for (const QRect& c : clip) {
+        const QRect r = c & bounds;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (pHidden != nullptr && pHidden->HidesRow(y))
+                continue;
+            const double cy = y + 0.5;
+            xs.clear();
+            for (int i = 0; i < n; ++i) {
+                const QPoint a = polygon[i], b = polygon[(i + 1) % n];
+                if ((a.y() <= cy) != (b.y() <= cy))
+                    xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+            }
+            std::sort(xs.begin(), xs.end());
+            auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+            const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
+                int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
+                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                if (pHidden != nullptr) {
+                    // Most of such a row lies under pictures: the few pixels between them are
+                    // copied from the tile, a tile's row at most at a time.
+                    pHidden->ForEachShown(y, x, xEnd, [d, t, tw](int a, int b) {
+                        while (a < b) {
+                            const int nRun = std::min(tw - a % tw, b - a);
+                            std::memcpy(d + a, t + a % tw, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                            a += nRun;
+                        }
+                    });
+                    continue;
+                }
+                // The span two rows down starts about here, a row's width away.
+                if (y + 2 <= r.bottom() && x < xEnd)
+                    PrefetchPixels(d + 2 * (dst.bytesPerLine() / qsizetype(sizeof(QRgb))) + x, xEnd - x, true);
+                // The first tile's width from the tile, then ever longer runs copied from what
+                // the span already holds, a whole number of tiles back (the floor's tiles are
+                // 18 pixels wide at 2.25).
+                const int xStart = x;
+                while (x < xEnd) {
+                    const int nBack = (x - xStart) / tw * tw;
+                    const QRgb* from = nBack > 0 ? d + x - nBack : t + x % tw;
+                    const int nRun = std::min(nBack > 0 ? nBack : tw - x % tw, xEnd - x);
+                    std::memcpy(d + x, from, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                    x += nRun;
+                }
+            }
+        }
+    }
+}
+
+// A polygon of logical points filled with a pattern tile of any size and outlined with the
+// 3-pixel black pen, all at scale S (the pattern's tiles too). The brush repeats the tile from the
+// scenery's top-left corner, so the tiles line up from one polygon to the next.
+// Only what lies in shown is painted: later layers cover the rest whole. With hidden spans the
+// tile is not copied where they hide it either (the outline is still drawn all over shown).
+void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint> points, double dScale,
+                    const QRegion& shown, const CHiddenSpans* pHidden = nullptr)
+{
+    const QImage pattern = ScaledPicture(nPattern, dScale);
+    QPolygon polygon;
+    for (const QPoint& p : points)
+        polygon << QPoint(ToDevice(p.x(), dScale), ToDevice(p.y(), dScale));
+    // A tile with nothing to blend is copied span by span, and only the outline is left to Qt.
+    const bool bOwnFill = !s_bPaintWhole && IsOpaquePicture(pattern);
+    if (bOwnFill)
+        TilePolygon(dst, pattern, polygon, shown, pHidden);
+    QPainter painter(&dst);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (shown != QRegion(dst.rect()))
+        painter.setClipRegion(shown);
+    painter.setPen(QPen(QColor(0, 0, 0), 3 * dScale, Qt::SolidLine));
+    if (bOwnFill)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(pattern.isNull() ? QBrush(QColor(64, 64, 64)) : QBrush(pattern));
+    painter.drawPolygon(polygon);
+}
+
 // A black picture of w x h device pixels, transparent at scales other than 1; null when it has
 // no area.
 QImage BlankCanvas(int w, int h, double dScale)
@@ -397,6 +414,26 @@ void HideRowsOutside(std::vector<RowStretches>& rows, int nShownTop, int nShownB
         const int row = static_cast<int>(y);
         if (row < nShownTop || row >= nShownBottom)
             rows[y] = RowStretches{};
+    }
+}
+
+// Takes out of the stretches of rows [nRowOffset, nRowOffset + rows) what an opaque rectangle of
+// covers, painted later, hides at either end of a stretch (the curtains down the scenery's edges).
+void HideUnder(std::vector<RowStretches>& rows, const std::vector<Rect>& covers, int nRowOffset = 0)
+{
+    for (const Rect& c : covers) {
+        const int nTop = std::max(c.top - nRowOffset, 0);
+        const int nBottom = std::min(c.bottom - nRowOffset, static_cast<int>(rows.size()));
+        for (int y = nTop; y < nBottom; ++y) {
+            for (Stretch& s : rows[static_cast<std::size_t>(y)]) {
+                if (s.nFrom >= s.nTo)
+                    continue;
+                if (c.left <= s.nFrom && c.right > s.nFrom)
+                    s.nFrom = std::min(c.right, s.nTo);
+                if (c.right >= s.nTo && c.left < s.nTo)
+                    s.nTo = std::max(c.left, s.nFrom);
+            }
+        }
     }
 }
 
@@ -495,6 +532,9 @@ public:
         }
         return region;
     }
+
+    // After Plan: per row, what the layer's pictures and the later layers hide at the end.
+    const CHiddenSpans& Hidden() const { return *m_pHidden; }
 
     // After Plan: blits what shows in drawing order.
     void Blit()
@@ -620,11 +660,27 @@ void CStage::PaintScenery(bool bPracticeWall)
         nShownTop = std::min(Dev(g.nTopTrimHeight), nDeviceHeight);
     if (hides(g.nBottomTrimHeight) && Dev(g.nBottomTrimTop) + Dev(g.nBottomTrimHeight) >= nDeviceHeight)
         nShownBottom = std::max(Dev(g.nBottomTrimTop), nShownTop);
-    const QRect shown(0, nShownTop, m_scenery.width(), nShownBottom - nShownTop);
+    QRegion shown(0, nShownTop, m_scenery.width(), nShownBottom - nShownTop);
 
-    PaintPrizeWall(prizes.wall, nShownTop, nShownBottom);  // the side walls with their prizes
+    // Curtain segments alternate down both edges; the last may reach past the bottom. They are
+    // opaque, and nothing painted before them shows under them.
+    const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
+    const int nStep = std::max(odd.GetHeight(), 1);
+    std::vector<Rect> curtains;
+    for (int k = 1, y = 0; y < H && !s_bPaintWhole; y += nStep, ++k) {
+        const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
+        if (const std::shared_ptr<const CRunPicture> pRuns = ScaledRunPicture(nSegment, S)) {
+            for (const int x : {0, Dev(W - odd.GetWidth())}) {
+                const Rect r{x, Dev(y), x + pRuns->Width(), Dev(y) + pRuns->Height()};
+                curtains.push_back(r);
+                shown -= QRect(r.left, r.top, r.Width(), r.Height());
+            }
+        }
+    }
+
+    PaintPrizeWall(prizes.wall, nShownTop, nShownBottom, curtains);  // the side walls with their prizes
     PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S, shown);
-    PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop);
+    PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop, curtains);
     PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S,
                    shown);
@@ -632,8 +688,6 @@ void CStage::PaintScenery(bool bPracticeWall)
     PatternPolygon(m_scenery, kBitmapCounterTop,
                    {qp(g.counter[0]), qp(g.counter[1]), qp(g.counter[2]), qp(g.counter[3])}, S, shown);
 
-    // Curtain segments alternate down both edges; the last may reach past the bottom.
-    const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
     // The big pictures copied whole (curtains, back wall) are kept as runs; painting every layer
     // whole copies the pictures themselves.
     auto copyWhole = [this, S](unsigned nBitmap, int x, int y) {
@@ -644,7 +698,6 @@ void CStage::PaintScenery(bool bPracticeWall)
             BlitOpaque(m_scenery, x, y, *pRuns);
         }
     };
-    const int nStep = std::max(odd.GetHeight(), 1);
     for (int k = 1, y = 0; y < H; y += nStep, ++k) {
         const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
         copyWhole(nSegment, 0, Dev(y));
@@ -695,7 +748,8 @@ SceneryPrizes CStage::LayOutPrizes(int nWidth, int nHeight, double dScale)
     return prizes;
 }
 
-void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom)
+void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom,
+                            const std::vector<Rect>& covers)
 {
     const Point origin = GalleryOrigin(m_nWidth, m_nHeight);
     const int nBackLeft = Dev(origin.x), nBackTop = Dev(origin.y);
@@ -710,27 +764,30 @@ void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop
     // The pictures show only where the side walls stay visible.
     std::vector<RowStretches> walls = VisibleWalls(edges);
     HideRowsOutside(walls, nShownTop, nShownBottom);
+    HideUnder(walls, covers);
     CPrizeLayer layer(m_scenery, walls, m_dScale);
     const int W = m_nWidth, H = m_nHeight, x0 = origin.x, y0 = origin.y;
-    auto paintWalls = [&](const QRegion& shown) {
+    auto paintWalls = [&](const QRegion& shown, const CHiddenSpans* pHidden) {
         PatternPolygon(m_scenery, kBitmapLeftWall, {{0, 0}, {x0, y0}, {x0, y0 + kBackWallHeight}, {0, H}},
-                       m_dScale, shown);
+                       m_dScale, shown, pHidden);
         PatternPolygon(m_scenery, kBitmapRightWall,
                        {{W, 0}, {x0 + kBackWallWidth, y0}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}},
-                       m_dScale, shown);
+                       m_dScale, shown, pHidden);
     };
     if (s_bPaintWhole)
-        paintWalls(QRegion(m_scenery.rect()));
+        paintWalls(QRegion(m_scenery.rect()), nullptr);
     for (const PrizePlace& place : places)
         layer.Add(place.nBitmap, Dev(place.x), Dev(place.y));
     layer.Plan();
-    // The walls' patterns only in rows where something of them shows between the pictures.
+    // The walls' patterns only where something of them shows between the pictures (their
+    // outlines in the rows where it does).
     if (!s_bPaintWhole)
-        paintWalls(layer.RowsShowingThrough());
+        paintWalls(layer.RowsShowingThrough(), &layer.Hidden());
     layer.Blit();
 }
 
-void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop)
+void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop,
+                                const std::vector<Rect>& covers)
 {
     const int W = m_nWidth;
     const int nRows = Dev(y0);
@@ -743,6 +800,7 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
     // The pictures show only between the side walls' edges, which are blacked out below.
     std::vector<RowStretches> ceiling = VisibleCeiling(nWidth, Dev(x0), Dev(W - x0), nRows);
     ceiling.erase(ceiling.begin(), ceiling.begin() + nFirst);
+    HideUnder(ceiling, covers, nFirst);
     // Nothing is drawn outside the stretches, and what the canvas holds there is left out of the
     // copy: the canvas spans only their columns (the ceiling is widest at its top row shown).
     int nLeft = 0, nRight = nWidth;

@@ -83,9 +83,12 @@ public:
 
 private:
     void PaintScenery(bool bPracticeWall);
-    // Rows (device pixels) outside [nShownTop, nShownBottom) are covered whole by later layers.
-    void PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom);
-    void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop);
+    // Rows (device pixels) outside [nShownTop, nShownBottom) are covered whole by later layers,
+    // and so are the opaque rectangles (device pixels) of covers.
+    void PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom,
+                        const std::vector<Rect>& covers);
+    void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop,
+                            const std::vector<Rect>& covers);
     void PaintTopTrim();
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);

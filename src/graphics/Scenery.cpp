@@ -328,28 +328,10 @@ void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const
             std::sort(xs.begin(), xs.end());
             auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
             const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
-            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
-                int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
-                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
-                if (pHidden != nullptr) {
-                    // Most of such a row lies under pictures: the few pixels between them are
-                    // copied from the tile, a tile's row at most at a time.
-                    pHidden->ForEachShown(y, x, xEnd, [d, t, tw](int a, int b) {
-                        while (a < b) {
-                            const int nRun = std::min(tw - a % tw, b - a);
-                            std::memcpy(d + a, t + a % tw, static_cast<std::size_t>(nRun) * sizeof(QRgb));
-                            a += nRun;
-                        }
-                    });
-                    continue;
-                }
-                // The span two rows down starts about here, a row's width away.
-                if (y + 2 <= r.bottom() && x < xEnd)
-                    PrefetchPixels(d + 2 * (dst.bytesPerLine() / qsizetype(sizeof(QRgb))) + x, xEnd - x, true);
-                // The first tile's width from the tile, then ever longer runs copied from what
-                // the span already holds, a whole number of tiles back (the floor's tiles are
-                // 18 pixels wide at 2.25).
+            // The first tile's width from the tile, then ever longer runs copied from what the
+            // span already holds, a whole number of tiles back (the floor's tiles are 18 pixels
+            // wide at 2.25).
+            auto fill = [d, t, tw](int x, int xEnd) {
                 const int xStart = x;
                 while (x < xEnd) {
                     const int nBack = (x - xStart) / tw * tw;
@@ -358,6 +340,20 @@ void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const
                     std::memcpy(d + x, from, static_cast<std::size_t>(nRun) * sizeof(QRgb));
                     x += nRun;
                 }
+            };
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
+                const int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
+                const int xEnd = std::min(static_cast<int>(std::ceil(xs[k + 1] - 0.5)), r.right() + 1);
+                // Most of such a row lies under pictures: only the few pixels between them.
+                if (pHidden != nullptr) {
+                    pHidden->ForEachShown(y, x, xEnd, fill);
+                    continue;
+                }
+                // The span two rows down starts about here, a row's width away.
+                if (y + 2 <= r.bottom() && x < xEnd)
+                    PrefetchPixels(d + 2 * (dst.bytesPerLine() / qsizetype(sizeof(QRgb))) + x, xEnd - x, true);
+                fill(x, xEnd);
             }
         }
     }

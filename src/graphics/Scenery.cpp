@@ -658,19 +658,27 @@ void CStage::PaintScenery(bool bPracticeWall)
         nShownBottom = std::max(Dev(g.nBottomTrimTop), nShownTop);
     QRegion shown(0, nShownTop, m_scenery.width(), nShownBottom - nShownTop);
 
-    // Curtain segments alternate down both edges; the last may reach past the bottom. They are
-    // opaque, and nothing painted before them shows under them.
+    // Curtain segments alternate down both edges (device pixels); the last may reach past the
+    // bottom. They are opaque, and nothing painted before them shows under them.
+    struct Segment {
+        unsigned nBitmap;
+        int x;
+        int y;
+    };
+    std::vector<Segment> segments;
     const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
     const int nStep = std::max(odd.GetHeight(), 1);
-    std::vector<Rect> curtains;
-    for (int k = 1, y = 0; y < H && !s_bPaintWhole; y += nStep, ++k) {
+    for (int k = 1, y = 0; y < H; y += nStep, ++k) {
         const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
-        if (const std::shared_ptr<const CRunPicture> pRuns = ScaledRunPicture(nSegment, S)) {
-            for (const int x : {0, Dev(W - odd.GetWidth())}) {
-                const Rect r{x, Dev(y), x + pRuns->Width(), Dev(y) + pRuns->Height()};
-                curtains.push_back(r);
-                shown -= QRect(r.left, r.top, r.Width(), r.Height());
-            }
+        segments.push_back(Segment{nSegment, 0, Dev(y)});
+        segments.push_back(Segment{nSegment, Dev(W - odd.GetWidth()), Dev(y)});
+    }
+    std::vector<Rect> curtains;
+    for (const Segment& c : segments) {
+        const std::shared_ptr<const CRunPicture> pRuns = s_bPaintWhole ? nullptr : ScaledRunPicture(c.nBitmap, S);
+        if (pRuns) {
+            curtains.push_back(Rect{c.x, c.y, c.x + pRuns->Width(), c.y + pRuns->Height()});
+            shown -= QRect(c.x, c.y, pRuns->Width(), pRuns->Height());
         }
     }
 
@@ -694,11 +702,8 @@ void CStage::PaintScenery(bool bPracticeWall)
             BlitOpaque(m_scenery, x, y, *pRuns);
         }
     };
-    for (int k = 1, y = 0; y < H; y += nStep, ++k) {
-        const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
-        copyWhole(nSegment, 0, Dev(y));
-        copyWhole(nSegment, Dev(W - odd.GetWidth()), Dev(y));
-    }
+    for (const Segment& c : segments)
+        copyWhole(c.nBitmap, c.x, c.y);
 
     PaintTopTrim();
     PaintBottomTrim();

@@ -487,9 +487,9 @@ TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
           {"  BBs", "Practice"},
           {"-", ""},
           {"&Sound", "Toggle Sound"},
-          {"Show &Sight", "Show where the next shot lands"},
-          {"&Full Screen", nullptr},
-          {"&Pause", nullptr},
+          {"Show S&ight", "Show where the next shot lands"},
+          {"F&ull Screen", nullptr},
+          {"P&ause", nullptr},
           {"-", ""},
           {"&Best Scores...", nullptr},
           {"-", ""},
@@ -517,6 +517,32 @@ TEST_F(ShellTest, TheMenusHoldTheirItemsInOrderWithSeparatorsAndTheirPrompts)
                 EXPECT_EQ(actual[j].second, rows[j].pszPrompt) << rows[j].pszText;
             }
         }
+    }
+}
+
+TEST_F(ShellTest, EveryItemOfAMenuHasAKeyOfItsOwn)
+{
+    // Two items on one key would only take turns being highlighted: the key would run neither.
+    std::function<void(QMenu*)> check = [&](QMenu* pMenu) {
+        std::map<QChar, QString> byKey;
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->isSeparator())
+                continue;
+            const QString strText = pAction->text();
+            const qsizetype at = strText.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < strText.size()) {
+                const QChar key = strText.at(at + 1).toLower();
+                EXPECT_FALSE(byKey.count(key)) << strText.toStdString() << " and "
+                                               << byKey[key].toStdString() << " share a key";
+                byKey[key] = strText;
+            }
+            if (pAction->menu() != nullptr)
+                check(pAction->menu());
+        }
+    };
+    for (QAction* pPopup : m_pFrame->menuBar()->actions()) {
+        ASSERT_NE(pPopup->menu(), nullptr);
+        check(pPopup->menu());
     }
 }
 

@@ -2,6 +2,7 @@
 // itself as (--child=ROLE) for the figures of a whole process.
 #include "BenchSupport.h"
 
+#include "platform/FreeMemory.h"
 #include "platform/SoundOutput.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         return nChild;
 
     QApplication app(argc, argv);
+    KeepFewHelperThreads();  // as the game does at start-up
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

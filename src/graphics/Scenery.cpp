@@ -589,11 +589,6 @@ private:
 
 }  // namespace
 
-QImage CStage::MakeCanvas(int nWidth, int nHeight) const
-{
-    return BlankCanvas(Dev(nWidth), Dev(nHeight), m_dScale);
-}
-
 SceneryGeometry ComputeSceneryGeometry(int nWidth, int nHeight)
 {
     const int W = nWidth, H = nHeight;

@@ -109,9 +109,6 @@ private:
     QImage Scratch(int w, int h);
     // A logical coordinate of the stage in device pixels.
     int Dev(int v) const;
-    // A black picture of w x h logical pixels at the stage's scale, transparent at scales other
-    // than 1; null when it has no area.
-    QImage MakeCanvas(int nWidth, int nHeight) const;
 
     double m_dScale = 1;
     int m_nWidth = 0;   // logical size

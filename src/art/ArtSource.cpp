@@ -122,14 +122,18 @@ QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
         return {};
     image.fill(Qt::transparent);
     // Fit the picture into the bitmap, centred, keeping its proportions: one source then serves
-    // bitmaps of slightly different shapes, and what it leaves uncovered stays transparent.
+    // bitmaps of slightly different shapes, and what it leaves uncovered stays transparent. A
+    // source drawn for the bitmap's own shape fills it whole, though: at a scale where the sides
+    // round to whole pixels differently, the fit would fall short by a fraction of a pixel and
+    // leave a half-transparent edge, a seam wherever such pictures lie edge to edge.
     const QSizeF box = renderer.viewBoxF().size();
     QRectF target(0, 0, nWidth, nHeight);
     if (box.width() > 0 && box.height() > 0) {
         const qreal scale = std::min(nWidth / box.width(), nHeight / box.height());
         const QSizeF fitted = box * scale;
-        target = QRectF((nWidth - fitted.width()) / 2, (nHeight - fitted.height()) / 2,
-                        fitted.width(), fitted.height());
+        if (nWidth - fitted.width() >= 1 || nHeight - fitted.height() >= 1)
+            target = QRectF((nWidth - fitted.width()) / 2, (nHeight - fitted.height()) / 2,
+                            fitted.width(), fitted.height());
     }
     QImage surface = PaintingSurface(image);
     QPainter painter(&surface);

@@ -38,8 +38,9 @@ bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByte
 QImage PaintingSurface(QImage& picture);
 
 // The picture rendered into width x height (ARGB32, transparent where the source draws nothing):
-// fitted and centred keeping its proportions. Null for a source that is not valid SVG or a size
-// that is not positive.
+// fitted and centred keeping its proportions, or stretched to fill it where the fit would fall
+// short by less than a pixel. Null for a source that is not valid SVG or a size that is not
+// positive.
 QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight);
 
 // The side of a picture of this many pixels at scale S: round(n S), never below 1.

@@ -66,49 +66,21 @@ int PrizeStep()
 // Stages paint their scenery every layer whole, the straightforward way (see PaintSceneryWhole).
 bool s_bPaintWhole = false;
 
-// How the trim tiles of a strip of nWidth x nHeight logical pixels lie at scale S, a tile at
-// (round(x S), round(y S)) of the strip for every multiple x of dx and y of dy: whether they may go
-// straight into the scenery instead of onto a canvas of their own composited afterwards (wherever
-// two overlap the later one is opaque, so nothing is blended twice), and whether they cover the
-// strip with opaque pixels and no gap, hiding all that was painted under it.
-struct TrimTiling {
-    bool bDirect = false;
-    bool bHides = false;
-};
-
-TrimTiling TileStrip(const QImage& tile, int dx, int dy, int nWidth, int nHeight, double dScale)
+// Whether the trim tile covers what lies under it at every pixel: none to blend, and none of the
+// pure black that a transparent copy leaves out. Laid edge to edge, such tiles hide every row of
+// their strip and all that was painted under it.
+bool IsOpaqueTile(const QImage& tile)
 {
-    if (tile.isNull() || tile.depth() != 32 || dx <= 0 || dy <= 0 || nWidth <= 0 || nHeight <= 0)
-        return {};
-    auto steps = [dScale](int d, int n) {
-        int nMin = ToDevice(d, dScale), nMax = nMin;
-        for (int v = 0; v <= n; v += d) {
-            const int nStep = ToDevice(v + d, dScale) - ToDevice(v, dScale);
-            nMin = std::min(nMin, nStep);
-            nMax = std::max(nMax, nStep);
-        }
-        return std::pair<int, int>{nMin, nMax};
-    };
-    const auto [nMinX, nMaxX] = steps(dx, nWidth);
-    const auto [nMinY, nMaxY] = steps(dy, nHeight);
+    if (tile.isNull() || tile.depth() != 32)
+        return false;
     const bool bAlpha = HasAlpha(tile);
-    auto opaque = [bAlpha](QRgb c) { return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); };
-    // Opaque within the first nColumns columns or the first nRows rows.
-    auto opaqueEdges = [&](int nColumns, int nRows) {
-        for (int y = 0; y < tile.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
-            const int n = y < nRows ? tile.width() : std::min(nColumns, tile.width());
-            if (!std::all_of(line, line + std::max(n, 0), opaque))
-                return false;
-        }
-        return true;
-    };
-    TrimTiling tiling;
-    // Black keyed out leaves the same pixels whichever way; a blend of a blend would not.
-    tiling.bDirect = !bAlpha || opaqueEdges(tile.width() - nMinX, tile.height() - nMinY);
-    tiling.bHides = tile.width() >= nMaxX && tile.height() >= nMaxY
-                    && opaqueEdges(tile.width(), tile.height());
-    return tiling;
+    for (int y = 0; y < tile.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+        if (!std::all_of(line, line + tile.width(),
+                         [bAlpha](QRgb c) { return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c); }))
+            return false;
+    }
+    return true;
 }
 
 // Per row of a picture, up to two stretches [from, to) where a layer painted now can still show
@@ -639,12 +611,8 @@ void CStage::PaintScenery(bool bPracticeWall)
         m_scenery.fill(Qt::black);
 
     // Trim strips of opaque tiles hide every row they cover: nothing under them is painted.
-    const CSprite tile(kBitmapTrimTile, 0, 0, 0);
-    const QImage tilePicture = ScaledPicture(kBitmapTrimTile, S);
-    auto hides = [&](int nHeight) {
-        return !s_bPaintWhole && nHeight > 0
-               && TileStrip(tilePicture, tile.GetWidth(), tile.GetHeight(), W, nHeight, S).bHides;
-    };
+    const bool bTilesHide = !s_bPaintWhole && IsOpaqueTile(ScaledPicture(kBitmapTrimTile, S));
+    auto hides = [&](int nHeight) { return bTilesHide && nHeight > 0; };
     const int nDeviceHeight = m_scenery.height();
     int nShownTop = 0, nShownBottom = nDeviceHeight;
     if (hides(g.nTopTrimHeight))
@@ -654,19 +622,22 @@ void CStage::PaintScenery(bool bPracticeWall)
     QRegion shown(0, nShownTop, m_scenery.width(), nShownBottom - nShownTop);
 
     // Curtain segments alternate down both edges (device pixels); the last may reach past the
-    // bottom. They are opaque, and nothing painted before them shows under them.
+    // bottom. They are opaque, and nothing painted before them shows under them. They hang edge
+    // to edge and flush with the scenery's sides in device pixels: at a scale where a segment's
+    // sides are no whole number of pixels, their logical places rounded would now and then leave
+    // a row or a column between them.
     struct Segment {
         unsigned nBitmap;
         int x;
         int y;
     };
     std::vector<Segment> segments;
-    const CSprite odd(kBitmapCurtainOdd, 0, 0, 0);
-    const int nStep = std::max(odd.GetHeight(), 1);
-    for (int k = 1, y = 0; y < H; y += nStep, ++k) {
+    const QSize segment = ScaledPictureSize(kBitmapCurtainOdd, S);
+    const int nStep = std::max(segment.height(), 1);
+    for (int k = 1, y = 0; y < m_scenery.height(); y += nStep, ++k) {
         const unsigned nSegment = (k % 2 == 1) ? kBitmapCurtainOdd : kBitmapCurtainEven;
-        segments.push_back(Segment{nSegment, 0, Dev(y)});
-        segments.push_back(Segment{nSegment, Dev(W - odd.GetWidth()), Dev(y)});
+        segments.push_back(Segment{nSegment, 0, y});
+        segments.push_back(Segment{nSegment, m_scenery.width() - segment.width(), y});
     }
     std::vector<Rect> curtains;
     for (const Segment& c : segments) {
@@ -858,81 +829,31 @@ void CStage::PaintBottomTrim()
 
 void CStage::PaintTrimStrip(int nTop, int nHeight)
 {
-    const int W = m_nWidth;
     const int nRows = Dev(nHeight);
-    if (m_scenery.isNull() || nHeight <= 0 || nRows <= 0)
-        return;  // a client area too low for this strip
-    const CSprite tile(kBitmapTrimTile, 0, 0, 0);
+    const int nWidth = m_scenery.width();
     const QImage picture = ScaledPicture(kBitmapTrimTile, m_dScale);
-    const int dx = std::max(tile.GetWidth(), 1);
-    const int dy = std::max(tile.GetHeight(), 1);
-    if (!s_bPaintWhole && TileStrip(picture, dx, dy, W, nHeight, m_dScale).bDirect) {
-        // Straight into the scenery, cut to the strip's rows as its canvas would cut them.
-        const int nTopRow = Dev(nTop);
-        for (int y = 0; y <= nHeight; y += dy) {
-            for (int x = 0; x <= W; x += dx)
-                BlitTransparentRows(m_scenery, picture, Dev(x), nTopRow + Dev(y), nTopRow, nTopRow + nRows);
+    if (m_scenery.isNull() || picture.isNull() || nHeight <= 0 || nRows <= 0)
+        return;  // a client area too low for this strip
+    // The tiles lie edge to edge in device pixels. At a scale where a tile's side is not a whole
+    // number of pixels, placing each at its logical place rounded would now and then step a pixel
+    // past the tile and leave a dark seam across the strip.
+    const int nTopRow = Dev(nTop);
+    const int nStepX = picture.width(), nStepY = picture.height();
+    if (!s_bPaintWhole) {
+        // Straight into the scenery, cut to the strip's rows: the tiles never overlap, so this
+        // gives the pixels that compositing a canvas of them would.
+        for (int y = 0; y < nRows; y += nStepY) {
+            for (int x = 0; x < nWidth; x += nStepX)
+                BlitTransparentRows(m_scenery, picture, x, nTopRow + y, nTopRow, nTopRow + nRows);
         }
         return;
     }
-    // Past its first tiles the strip repeats where the tiles' steps do: only its first period
-    // and the tiles before it are painted on the canvas, and the strip copies that period along.
-    const int nPeriod = RepeatWidth(dx, W, m_dScale);
-    const int nWidth = Dev(W);
-    const int nCanvasWidth = nPeriod > 0 ? std::min(nWidth, nPeriod + picture.width()) : nWidth;
-    QImage canvas = BlankCanvas(nCanvasWidth, nRows, m_dScale);
+    QImage canvas = BlankCanvas(nWidth, nRows, m_dScale);
     if (canvas.isNull())
         return;
-    for (int y = 0; y <= nHeight; y += dy) {
-        for (int x = 0; x <= W && Dev(x) < nCanvasWidth; x += dx)
-            BlitTransparent(canvas, picture, Dev(x), Dev(y));
+    for (int y = 0; y < nRows; y += nStepY) {
+        for (int x = 0; x < nWidth; x += nStepX)
+            BlitTransparent(canvas, picture, x, y);
     }
-    CompositeStrip(canvas, nTop, nCanvasWidth < nWidth ? nPeriod : 0);
-}
-
-int CStage::RepeatWidth(int dx, int nWidth, double dScale)
-{
-    // Tiles at (round(x S)) for x = 0, dx, 2 dx ... up to nWidth: the first run of p tiles after
-    // which every tile lies the same device distance on from the one p before it.
-    constexpr int kMaxTiles = 8;
-    for (int p = 1; p <= kMaxTiles; ++p) {
-        const int nPeriod = ToDevice(p * dx, dScale);
-        bool bRepeats = nPeriod > 0;
-        for (int x = 0; bRepeats && x <= nWidth; x += dx)
-            bRepeats = ToDevice(x + p * dx, dScale) == ToDevice(x, dScale) + nPeriod;
-        if (bRepeats)
-            return nPeriod;
-    }
-    return 0;
-}
-
-void CStage::CompositeStrip(const QImage& canvas, int nTop, int nPeriod)
-{
-    const int nTopRow = Dev(nTop);
-    if (nPeriod <= 0 || nPeriod > canvas.width() || nTopRow < 0) {
-        BlitTransparent(m_scenery, canvas, 0, nTopRow);
-        return;
-    }
-    // The canvas's last nPeriod columns repeat along the rest of the strip.
-    const int nWidth = m_scenery.width();
-    const int nRepeatFrom = canvas.width() - nPeriod;
-    const bool bAlpha = HasAlpha(canvas);
-    const int nRows = std::min(canvas.height(), m_scenery.height() - nTopRow);
-    for (int row = 0; row < nRows; ++row) {
-        auto* d = reinterpret_cast<QRgb*>(m_scenery.scanLine(nTopRow + row));
-        const auto* s = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
-        // A row of the canvas with nothing to blend is copied.
-        const bool bOpaque = std::all_of(s, s + canvas.width(), [bAlpha](QRgb c) {
-            return bAlpha ? qAlpha(c) == 255 : !IsTransparentPixel(c);
-        });
-        auto put = [&](QRgb* to, const QRgb* from, int n) {
-            if (bOpaque)
-                std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(QRgb));
-            else
-                BlitRow(to, from, n, bAlpha);
-        };
-        put(d, s, std::min(canvas.width(), nWidth));
-        for (int x = canvas.width(); x < nWidth; x += nPeriod)
-            put(d + x, s + nRepeatFrom, std::min(nPeriod, nWidth - x));
-    }
+    BlitTransparent(m_scenery, canvas, 0, nTopRow);
 }

@@ -92,12 +92,6 @@ private:
     void PaintTopTrim();
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);
-    // Blends a trim strip's canvas into the scenery from row nTop (logical) down; with a period,
-    // the canvas holds the strip's start and the strip goes on repeating its last nPeriod columns.
-    void CompositeStrip(const QImage& canvas, int nTop, int nPeriod);
-    // The device width after which a strip of tiles dx logical pixels apart repeats at scale S
-    // (0 when it does not within a few tiles).
-    static int RepeatWidth(int dx, int nWidth, double dScale);
     void CopyFrame(QPainter& screen);
     void ComposeToScreen(QPainter& screen);
     // Composes a rectangle of the region that the gun does not meet, a band of rows at a time,

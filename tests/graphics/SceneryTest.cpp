@@ -2,7 +2,9 @@
 #include "graphics/Stage.h"
 #include "platform/BitmapIds.h"
 
+#include "graphics/ScaledPicture.h"
 #include "graphics/Sprite.h"
+#include "graphics/StageLayout.h"
 #include "platform/Random.h"
 #include "support/GraphicsWorld.h"
 
@@ -136,6 +138,62 @@ TEST_F(SceneryTest, TheTrimStripsCoverTheTopAndBottomEdges)
     const CSprite curtain(kBitmapCurtainOdd, 0, 0, 0);
     for (int x = 0; x < 20; ++x)
         EXPECT_EQ(s.pixel(x, 32), curtain.Image().pixel(x, 32)) << x;
+}
+
+TEST_F(SceneryTest, AtEveryScaleTheTrimTilesAndTheCurtainsLieEdgeToEdge)
+{
+    // Where a picture's side is no whole number of pixels (a trim tile 54 x 1.875 = 101.25 wide, a
+    // curtain 300 x 2.1875 = 656.25 high), pictures put at their logical places rounded stepped a
+    // pixel past the picture now and then, and a dark seam crossed the strip or the curtain.
+    // Each strip holds its tile repeated from its top-left corner; each curtain its two segments
+    // in turn from the top, flush with its side of the scenery. A tall client area shows a third
+    // segment above the bottom strip.
+    for (double dScale : {1.0, 1.25, 1.5, 1.5625, 1.875, 2.1875, 2.25, 3.0}) {
+        delete g_pStage;
+        g_pStage = new CStage(640, 960, true, dScale);
+        const QImage& s = g_pStage->GetScenery();
+        // Mismatches in rows [nTop, nBottom) and columns [nLeft, nLeft + w) against the picture
+        // at (x, y) of the area; black and half-transparent pixels of the picture are left out.
+        auto wrong = [&](int nLeft, int w, int nTop, int nBottom, auto pictureAt) {
+            int nWrong = 0;
+            std::string first;
+            for (int y = std::max(nTop, 0); y < std::min(nBottom, s.height()); ++y) {
+                for (int x = std::max(nLeft, 0); x < std::min(nLeft + w, s.width()); ++x) {
+                    const QRgb t = pictureAt(x - nLeft, y - nTop);
+                    if ((t & 0xffffff) == 0 || qAlpha(t) != 255)
+                        continue;
+                    if (s.pixel(x, y) != t && nWrong++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+            return nWrong == 0 ? std::string() : std::to_string(nWrong) + " pixels, first at " + first;
+        };
+        const std::string at = " at " + std::to_string(dScale);
+        const SceneryGeometry g = ComputeSceneryGeometry(640, 960);
+        const QImage& tile = ScaledPicture(kBitmapTrimTile, dScale);
+        ASSERT_FALSE(tile.isNull());
+        auto tiled = [&](int x, int y) { return tile.pixel(x % tile.width(), y % tile.height()); };
+        const int nTopRows = ToDevice(g.nTopTrimHeight, dScale);
+        const int nBottomTop = ToDevice(g.nBottomTrimTop, dScale);
+        EXPECT_EQ(wrong(0, s.width(), 0, nTopRows, tiled), "") << "top strip" << at;
+        EXPECT_EQ(wrong(0, s.width(), nBottomTop, nBottomTop + ToDevice(g.nBottomTrimHeight, dScale), tiled), "")
+            << "bottom strip" << at;
+
+        const QImage& odd = ScaledPicture(kBitmapCurtainOdd, dScale);
+        const QImage& even = ScaledPicture(kBitmapCurtainEven, dScale);
+        ASSERT_EQ(odd.size(), even.size());
+        auto hung = [&](int x, int y) {
+            const QImage& segment = (y / odd.height()) % 2 == 0 ? odd : even;
+            return segment.pixel(x, y % odd.height());
+        };
+        // Between the strips, which cover the curtains' ends.
+        EXPECT_EQ(wrong(0, odd.width(), nTopRows, nBottomTop, [&](int x, int y) { return hung(x, y + nTopRows); }), "")
+            << "left curtain" << at;
+        EXPECT_EQ(wrong(s.width() - odd.width(), odd.width(), nTopRows, nBottomTop,
+                        [&](int x, int y) { return hung(x, y + nTopRows); }),
+                  "")
+            << "right curtain" << at;
+    }
 }
 
 TEST_F(SceneryTest, ThePrizesOnTheWallsAndTheCeilingAreShownDarker)

@@ -35,9 +35,7 @@ ViewWorld::ViewWorld(int nWidth, int nHeight, unsigned nSeed)
     m_pFrame->resize(nWidth, nHeight);
     m_pFrame->show();
     QApplication::processEvents();
-    // The view gets the client size asked for, whatever the menu and status bars take.
-    m_pFrame->resize(m_pFrame->size() + (QSize(nWidth, nHeight) - View().size()));
-    QApplication::processEvents();
+    ResizeView(nWidth, nHeight);
     View().OnInitialUpdate();  // the stage and the gallery
     QTimer::singleShot(0, [] {
         if (QWidget* pSplash = QApplication::activeModalWidget())
@@ -50,6 +48,13 @@ ViewWorld::ViewWorld(int nWidth, int nHeight, unsigned nSeed)
 CGameView& ViewWorld::View()
 {
     return *m_pFrame->GetView();
+}
+
+void ViewWorld::ResizeView(int nWidth, int nHeight)
+{
+    // The view gets the client size asked for, whatever the menu and status bars take.
+    m_pFrame->resize(m_pFrame->size() + (QSize(nWidth, nHeight) - View().size()));
+    QApplication::processEvents();
 }
 
 // The frame (with the view and its timer) goes before the world it draws.

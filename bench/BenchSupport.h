@@ -63,6 +63,8 @@ public:
     ~ViewWorld();
 
     CGameView& View();
+    // Gives the view this client size, as a window manager would, and lets the view rebuild.
+    void ResizeView(int nWidth, int nHeight);
 
 private:
     std::int64_t m_nNowMs = 0;  // the view's clock: the benchmark moves it

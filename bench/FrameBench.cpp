@@ -1,5 +1,5 @@
-// The figures of a frame: a frame of play (at zoom 1, 2 and 4), a prize show at game over and the
-// rebuild, each beside its floor measured in the same run.
+// The figures of a frame: a frame of play (at zoom 1, 2 and 4), a prize show at game over, the
+// rebuild and the rebuild at a new zoom, each beside its floor measured in the same run.
 #include "BenchSupport.h"
 
 #include "app/GameDoc.h"
@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <chrono>
+#include <iterator>
 
 namespace {
 
@@ -131,6 +134,32 @@ void BM_Rebuild(benchmark::State& state)
         });
 }
 BENCHMARK(BM_Rebuild)->Args({1920, 1080})->Args({3840, 2160})->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A resize to a window of another zoom, which draws every picture of the gallery anew at that
+// zoom, against the rebuild at the zoom already drawn. The window goes round three sizes near
+// w x h whose zooms differ by a quarter each (2.25, 2 and 1.75 around 1920 x 1080): the pictures
+// are kept for the two scales last used, so every step renders. Rendering runs on Qt's helper
+// threads while the game's thread waits, so the wall time the player waits is a counter too.
+void BM_RebuildAtNewZoom(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const QSize sizes[] = {{w, h}, {w * 8 / 9, h * 8 / 9}, {w * 7 / 9, h * 7 / 9}};
+    ViewWorld world(w, h);
+    std::size_t nNext = 1;
+    double dWallMs = 0;
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            world.ResizeView(sizes[nNext].width(), sizes[nNext].height());
+            dWallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            nNext = (nNext + 1) % std::size(sizes);
+        },
+        [&] { world.View().SetUpGallery(); });
+    state.counters["wall_ms"] = benchmark::Counter(dWallMs / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_RebuildAtNewZoom)->Args({1920, 1080})->Args({3840, 2160})->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

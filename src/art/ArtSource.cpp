@@ -3,9 +3,12 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSizeF>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -110,10 +113,10 @@ QImage PaintingSurface(QImage& picture)
     return surface;
 }
 
-QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
+namespace {
+
+QImage RenderArtHere(const QByteArray& svg, int nWidth, int nHeight)
 {
-    if (nWidth <= 0 || nHeight <= 0)
-        return {};
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};
@@ -139,6 +142,31 @@ QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
     QPainter painter(&surface);
     renderer.render(&painter, target);
     painter.end();
+    return image;
+}
+
+}  // namespace
+
+QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
+{
+    if (nWidth <= 0 || nHeight <= 0)
+        return {};
+    // Painted from outside Qt's thread pool, the raster engine hands every fill of more than a
+    // few dozen rows to the pool in pieces: the drawings of a gallery made tens of thousands of
+    // such tasks at each new zoom, and waking a helper for each cost more than the filling did.
+    // Painted on one of the pool's own threads, every fill runs where it is asked for. A drawing
+    // with lettering stays on the calling thread: a thread that draws text loads fonts of its own
+    // and keeps them, and the game's thread has its fonts loaded anyway.
+    QThreadPool* pPool = QThreadPool::globalInstance();
+    if (pPool == nullptr || pPool->contains(QThread::currentThread()) || svg.contains("<text"))
+        return RenderArtHere(svg, nWidth, nHeight);
+    QImage image;
+    QSemaphore done;
+    pPool->start([&] {
+        image = RenderArtHere(svg, nWidth, nHeight);
+        done.release();
+    });
+    done.acquire();
     return image;
 }
 

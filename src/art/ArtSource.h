@@ -40,7 +40,8 @@ QImage PaintingSurface(QImage& picture);
 // The picture rendered into width x height (ARGB32, transparent where the source draws nothing):
 // fitted and centred keeping its proportions, or stretched to fill it where the fit would fall
 // short by less than a pixel. Null for a source that is not valid SVG or a size that is not
-// positive.
+// positive. Painted on one of Qt's helper threads while the caller waits (a drawing with lettering
+// on the caller's own), with the pixels painting it on the caller's thread would give.
 QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight);
 
 // The side of a picture of this many pixels at scale S: round(n S), never below 1.

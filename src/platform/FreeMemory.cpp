@@ -27,6 +27,9 @@ void ReturnFreeMemory()
 
 void KeepFewHelperThreads()
 {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
     constexpr int kHelperThreads = 2;
     QThreadPool* pPool = QThreadPool::globalInstance();
     if (pPool != nullptr && pPool->maxThreadCount() > kHelperThreads)

@@ -95,7 +95,9 @@ bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByte
     for (const auto& [key, value] : entry.params)
         text.replace(u'{' + key + u'}', value);
     static const QRegularExpression s_placeholder(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
-    const QRegularExpressionMatch left = s_placeholder.match(text);
+    // A copy of its own for each caller: drawings are made on several threads at once.
+    const QRegularExpression placeholder = s_placeholder;
+    const QRegularExpressionMatch left = placeholder.match(text);
     if (left.hasMatch()) {
         strError = QStringLiteral("%1 needs the parameter %2").arg(entry.strSvg, left.captured());
         return false;
@@ -147,6 +149,29 @@ QImage RenderArtHere(const QByteArray& svg, int nWidth, int nHeight)
 
 }  // namespace
 
+void RunOnHelperThreads(const std::vector<std::function<void()>>& jobs)
+{
+    QThreadPool* pPool = QThreadPool::globalInstance();
+    if (pPool == nullptr || pPool->contains(QThread::currentThread())) {
+        for (const std::function<void()>& job : jobs)
+            job();
+        return;
+    }
+    QSemaphore done;
+    for (const std::function<void()>& job : jobs) {
+        pPool->start([&job, &done] {
+            job();
+            done.release();
+        });
+    }
+    done.acquire(static_cast<int>(jobs.size()));
+}
+
+bool HasLettering(const QByteArray& svg)
+{
+    return svg.contains("<text");
+}
+
 QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
 {
     if (nWidth <= 0 || nHeight <= 0)
@@ -157,16 +182,10 @@ QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
     // Painted on one of the pool's own threads, every fill runs where it is asked for. A drawing
     // with lettering stays on the calling thread: a thread that draws text loads fonts of its own
     // and keeps them, and the game's thread has its fonts loaded anyway.
-    QThreadPool* pPool = QThreadPool::globalInstance();
-    if (pPool == nullptr || pPool->contains(QThread::currentThread()) || svg.contains("<text"))
+    if (HasLettering(svg))
         return RenderArtHere(svg, nWidth, nHeight);
     QImage image;
-    QSemaphore done;
-    pPool->start([&] {
-        image = RenderArtHere(svg, nWidth, nHeight);
-        done.release();
-    });
-    done.acquire();
+    RunOnHelperThreads({[&] { image = RenderArtHere(svg, nWidth, nHeight); }});
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -43,6 +44,15 @@ QImage PaintingSurface(QImage& picture);
 // positive. Painted on one of Qt's helper threads while the caller waits (a drawing with lettering
 // on the caller's own), with the pixels painting it on the caller's thread would give.
 QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight);
+
+// Runs the jobs on Qt's helper threads, as many at once as the pool has threads, and returns when
+// all are done; called from one of those threads, it runs them there in turn. The calling thread
+// waits meanwhile, so a job may read what it keeps, but must not change it.
+void RunOnHelperThreads(const std::vector<std::function<void()>>& jobs);
+
+// True for a drawing with lettering in it. A thread that draws text loads fonts of its own and
+// keeps them for as long as it lives: such drawings are painted on the game's thread.
+bool HasLettering(const QByteArray& svg);
 
 // The side of a picture of this many pixels at scale S: round(n S), never below 1.
 int ScaledArtSide(int n, double dScale);

@@ -1,6 +1,7 @@
 // Darker prize pictures for the scenery.
 #include "graphics/PrizeShade.h"
 
+#include "art/ArtSource.h"
 #include "graphics/BitmapImage.h"
 #include "graphics/Blit.h"
 #include "graphics/Globals.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -119,9 +122,12 @@ QImage DarkenPrizePicture(const QImage& picture)
     return Darken(picture, Shades());
 }
 
-std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double dScale)
+namespace {
+
+// The shaded prizes kept for the scenery, of one scale at a time: another scale, or another colour
+// table, starts afresh.
+std::unordered_map<unsigned, std::shared_ptr<const CRunPicture>>& PrizesAt(double dScale)
 {
-    // The scenery of one scale at a time: another scale, or another colour table, starts afresh.
     static const CPalette* s_pFor = nullptr;
     static double s_dScale = 0;
     static std::unordered_map<unsigned, std::shared_ptr<const CRunPicture>> s_prizes;
@@ -130,13 +136,51 @@ std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double
         s_pFor = g_pPalette;
         s_dScale = dScale;
     }
-    if (const auto it = s_prizes.find(nBitmapId); it != s_prizes.end())
+    return s_prizes;
+}
+
+}  // namespace
+
+std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double dScale)
+{
+    auto& prizes = PrizesAt(dScale);
+    if (const auto it = prizes.find(nBitmapId); it != prizes.end())
         return it->second;
     const QImage dark = dScale == 1.0 ? DarkenedBitmap(nBitmapId)
                                       : DarkenPrizePicture(ScaledPictureUnkept(nBitmapId, dScale));
     std::shared_ptr<const CRunPicture> pPrize;
     if (!dark.isNull() && dark.depth() == 32)
         pPrize = std::make_shared<const CRunPicture>(dark, ShortestFillAt(dScale));
-    s_prizes.emplace(nBitmapId, pPrize);
+    prizes.emplace(nBitmapId, pPrize);
     return pPrize;
+}
+
+void PrepareShadedPrizes(std::vector<unsigned> ids, double dScale)
+{
+    if (dScale == 1.0)
+        return;  // the darkened bitmaps, decoded through their colour tables, cost little
+    auto& prizes = PrizesAt(dScale);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [&prizes](unsigned n) { return prizes.count(n) != 0; }),
+              ids.end());
+    if (ids.size() < 2)
+        return;
+    const std::unordered_map<QRgb, QRgb>& shades = Shades();  // made here, before a job reads it
+    const int nShortestFill = ShortestFillAt(dScale);
+    std::vector<std::shared_ptr<const CRunPicture>> made(ids.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        jobs.emplace_back([&, i] {
+            const QImage picture = ScaledPictureUnkeptOnHelper(ids[i], dScale);
+            if (!picture.isNull() && picture.depth() == 32)
+                made[i] = std::make_shared<const CRunPicture>(Darken(picture, shades), nShortestFill);
+        });
+    }
+    RunOnHelperThreads(jobs);
+    // What a helper could not make is made when it is asked for.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (made[i])
+            prizes.emplace(ids[i], std::move(made[i]));
+    }
 }

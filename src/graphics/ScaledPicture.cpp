@@ -36,7 +36,9 @@ const std::unordered_map<unsigned, ArtEntry>& Manifest()
     return s_entries;
 }
 
-QImage RenderFromSource(unsigned nBitmapId, double dScale)
+// On a helper thread (bOnHelper) a source with lettering gives a null image too: the game's thread
+// draws it.
+QImage RenderFromSource(unsigned nBitmapId, double dScale, bool bOnHelper = false)
 {
     const auto& manifest = Manifest();
     const auto it = manifest.find(nBitmapId);
@@ -46,7 +48,8 @@ QImage RenderFromSource(unsigned nBitmapId, double dScale)
     QFile file(QStringLiteral(":/art/") + e.strSvg);
     QByteArray svg;
     QString strError;
-    if (!file.open(QIODevice::ReadOnly) || !SubstituteArtParameters(file.readAll(), e, svg, strError))
+    if (!file.open(QIODevice::ReadOnly) || !SubstituteArtParameters(file.readAll(), e, svg, strError)
+        || (bOnHelper && HasLettering(svg)))
         return {};
     // Premultiplied in place: the rendering's pixels are not copied.
     return RenderArt(svg, ScaledArtSide(e.nWidth, dScale), ScaledArtSide(e.nHeight, dScale))
@@ -137,6 +140,19 @@ QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale)
             return it->second;
     }
     return RenderPicture(nBitmapId, dScale);
+}
+
+QImage ScaledPictureUnkeptOnHelper(unsigned nBitmapId, double dScale)
+{
+    if (dScale == 1.0)
+        return {};
+    for (const Scale& scale : Scales()) {
+        if (scale.dScale != dScale)
+            continue;
+        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
+            return it->second;
+    }
+    return RenderFromSource(nBitmapId, dScale, true);
 }
 
 std::shared_ptr<const CRunPicture> ScaledRunPicture(unsigned nBitmapId, double dScale)

@@ -18,6 +18,12 @@ const QImage& ScaledPicture(unsigned nBitmapId, double dScale);
 // alone (who keeps what it makes of it instead).
 QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale);
 
+// ScaledPictureUnkept for a job on a helper thread while the game's thread waits: the same
+// picture at any scale but 1, or a null image where only the game's thread makes it (at 1, where
+// the bitmaps are decoded into a cache of that thread's; an id with no source; a source with
+// lettering, for which a helper would load fonts of its own).
+QImage ScaledPictureUnkeptOnHelper(unsigned nBitmapId, double dScale);
+
 // The size ScaledPicture gives for this id at scale S, without rendering the picture (0 x 0 for an
 // id with no picture): the drawing stays at its place when the picture itself is not needed.
 QSize ScaledPictureSize(unsigned nBitmapId, double dScale);

@@ -598,6 +598,14 @@ void CStage::PaintScenery(bool bPracticeWall)
     const int x0 = g.origin.x, y0 = g.origin.y;
     auto qp = [](Point p) { return QPoint(p.x, p.y); };
     const SceneryPrizes prizes = LayOutPrizes(W, H, S);
+    if (!s_bPaintWhole) {
+        std::vector<unsigned> ids;
+        for (const std::vector<PrizePlace>* pPlaces : {&prizes.wall, &prizes.ceiling}) {
+            for (const PrizePlace& place : *pPlaces)
+                ids.push_back(place.nBitmap);
+        }
+        PrepareShadedPrizes(std::move(ids), S);
+    }
 
     // The side walls, the ceiling and the floor meet along their outlines and leave only the back
     // wall's place, which its picture fills: in a room of that shape nothing of the black shows.

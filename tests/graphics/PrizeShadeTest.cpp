@@ -115,6 +115,20 @@ TEST(PrizeShade, TheScenerysPrizeIsTheDarkenedPictureAtItsScale)
         << "kept for the next rebuild";
 }
 
+TEST(PrizeShade, PreparedSideBySideEveryPrizeIsTheDarkenedPictureAtItsScale)
+{
+    // At a scale no picture was drawn at yet, as after a resize; ids come twice, as on the walls.
+    constexpr double kScale = 1.75;
+    std::vector<unsigned> ids;
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId)
+        ids.insert(ids.end(), {nId, nId});
+    PrepareShadedPrizes(ids, kScale);
+    for (unsigned nId = kBitmapPrizeBearBrown; nId <= kBitmapPrizeCar; ++nId) {
+        SCOPED_TRACE(nId);
+        ExpectShadedPrizeIs(ShadedPrizePicture(nId, kScale), DarkenPrizePicture(ScaledPicture(nId, kScale)));
+    }
+}
+
 TEST(PrizeShade, AtScaleOneEveryPrizeIsItsBitmapDarkenedThroughTheGamesColourTable)
 {
     // At scale 1 the scenery's prize is decoded straight through a darkened colour table.

@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    ShareOneHeap();  // as the game does, in this process and in every child role
     // Children inherit these, so every process of a run draws and plays the same way.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

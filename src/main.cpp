@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    ShareOneHeap();
     CGameApp::SetUpIdentity();
     const CommandLineResult cmd = ParseCommandLine(argc, argv);
     std::fputs(cmd.strOut.c_str(), stdout);

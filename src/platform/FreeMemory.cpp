@@ -25,11 +25,15 @@ void ReturnFreeMemory()
 #endif
 }
 
-void KeepFewHelperThreads()
+void ShareOneHeap()
 {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+void KeepFewHelperThreads()
+{
     constexpr int kHelperThreads = 2;
     QThreadPool* pPool = QThreadPool::globalInstance();
     if (pPool != nullptr && pPool->maxThreadCount() > kHelperThreads)

@@ -8,12 +8,16 @@
 // still counts as resident; this lets it go. Does nothing where the C library cannot.
 void ReturnFreeMemory();
 
+// Has every thread allocate from the one heap the trim after a build gives back: the art is drawn
+// on Qt's helper threads, and a heap of their own kept 2 MB more resident at 4K, while the game's
+// thread mostly waits for them anyway. Called first thing, before any other thread starts (the
+// window system's own threads start with the application object).
+void ShareOneHeap();
+
 // Keeps Qt's pool of helper threads to a few. Qt splits the conversion and the filling of a big
 // picture over as many threads as there are processors, and every one of them keeps its stack for
 // as long as the program runs (half a megabyte for sixteen); for the few big pictures of a build
-// two go as fast. Every thread allocates from the one heap the trim after a build gives back: the
-// art is drawn on the helpers, and a heap of their own kept 2 MB more resident at 4K, where the
-// game's thread waits for them anyway. Called once at start-up, before the first picture is made.
+// two go as fast. Called once at start-up, before the first picture is made.
 void KeepFewHelperThreads();
 
 // Asks the system to back the n bytes from p with its large pages (2 MB on x86-64) where it can:

@@ -139,6 +139,14 @@ std::unordered_map<unsigned, std::shared_ptr<const CRunPicture>>& PrizesAt(doubl
     return s_prizes;
 }
 
+// The darkened picture at scale S as the scenery keeps it; null for no picture.
+std::shared_ptr<const CRunPicture> KeptAsRuns(const QImage& dark, double dScale)
+{
+    if (dark.isNull() || dark.depth() != 32)
+        return nullptr;
+    return std::make_shared<const CRunPicture>(dark, ShortestFillAt(dScale));
+}
+
 }  // namespace
 
 std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double dScale)
@@ -148,11 +156,7 @@ std::shared_ptr<const CRunPicture> ShadedPrizePicture(unsigned nBitmapId, double
         return it->second;
     const QImage dark = dScale == 1.0 ? DarkenedBitmap(nBitmapId)
                                       : DarkenPrizePicture(ScaledPictureUnkept(nBitmapId, dScale));
-    std::shared_ptr<const CRunPicture> pPrize;
-    if (!dark.isNull() && dark.depth() == 32)
-        pPrize = std::make_shared<const CRunPicture>(dark, ShortestFillAt(dScale));
-    prizes.emplace(nBitmapId, pPrize);
-    return pPrize;
+    return prizes.emplace(nBitmapId, KeptAsRuns(dark, dScale)).first->second;
 }
 
 void PrepareShadedPrizes(std::vector<unsigned> ids, double dScale)
@@ -167,14 +171,13 @@ void PrepareShadedPrizes(std::vector<unsigned> ids, double dScale)
     if (ids.size() < 2)
         return;
     const std::unordered_map<QRgb, QRgb>& shades = Shades();  // made here, before a job reads it
-    const int nShortestFill = ShortestFillAt(dScale);
     std::vector<std::shared_ptr<const CRunPicture>> made(ids.size());
     std::vector<std::function<void()>> jobs;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         jobs.emplace_back([&, i] {
             const QImage picture = ScaledPictureUnkeptOnHelper(ids[i], dScale);
             if (!picture.isNull() && picture.depth() == 32)
-                made[i] = std::make_shared<const CRunPicture>(Darken(picture, shades), nShortestFill);
+                made[i] = KeptAsRuns(Darken(picture, shades), dScale);
         });
     }
     RunOnHelperThreads(jobs);

@@ -177,7 +177,7 @@ QImage RenderArt(const QByteArray& svg, int nWidth, int nHeight)
     if (nWidth <= 0 || nHeight <= 0)
         return {};
     // Painted from outside Qt's thread pool, the raster engine hands every fill of more than a
-    // few dozen rows to the pool in pieces: the drawings of a gallery made tens of thousands of
+    // few dozen rows to the pool in pieces: the drawings of a gallery made some fifteen hundred
     // such tasks at each new zoom, and waking a helper for each cost more than the filling did.
     // Painted on one of the pool's own threads, every fill runs where it is asked for. A drawing
     // with lettering stays on the calling thread: a thread that draws text loads fonts of its own

@@ -97,6 +97,18 @@ Scale& KeptAt(double dScale)
     return scales[0];
 }
 
+// The picture kept for this id at this scale, or null: nothing is rendered for the asking.
+const QImage* KeptPicture(unsigned nBitmapId, double dScale)
+{
+    for (const Scale& scale : Scales()) {
+        if (scale.dScale != dScale)
+            continue;
+        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
+            return &it->second;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const QImage& ScaledPicture(unsigned nBitmapId, double dScale)
@@ -112,12 +124,8 @@ const QImage& ScaledPicture(unsigned nBitmapId, double dScale)
 
 QSize ScaledPictureSize(unsigned nBitmapId, double dScale)
 {
-    for (const Scale& scale : Scales()) {
-        if (scale.dScale != dScale)
-            continue;
-        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
-            return it->second.size();
-    }
+    if (const QImage* pKept = KeptPicture(nBitmapId, dScale))
+        return pKept->size();
     const BitmapHeader header = ReadBitmapHeader(nBitmapId);
     if (header.nWidth <= 0 || header.nHeight <= 0)
         return QSize(0, 0);
@@ -133,12 +141,8 @@ QImage ScaledPictureUnkept(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)
         return LoadBitmapImage(nBitmapId);
-    for (const Scale& scale : Scales()) {
-        if (scale.dScale != dScale)
-            continue;
-        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
-            return it->second;
-    }
+    if (const QImage* pKept = KeptPicture(nBitmapId, dScale))
+        return *pKept;
     return RenderPicture(nBitmapId, dScale);
 }
 
@@ -146,12 +150,8 @@ QImage ScaledPictureUnkeptOnHelper(unsigned nBitmapId, double dScale)
 {
     if (dScale == 1.0)
         return {};
-    for (const Scale& scale : Scales()) {
-        if (scale.dScale != dScale)
-            continue;
-        if (const auto it = scale.pictures.find(nBitmapId); it != scale.pictures.end())
-            return it->second;
-    }
+    if (const QImage* pKept = KeptPicture(nBitmapId, dScale))
+        return *pKept;
     return RenderFromSource(nBitmapId, dScale, true);
 }
 

@@ -295,6 +295,13 @@ void BlitOpaque(QImage& dst, int x, int y, const CRunPicture& src)
         // A narrow picture's rows lie far apart in the destination: two rows ahead.
         if (row + 2 < nBottom)
             PrefetchPixels(reinterpret_cast<const QRgb*>(pRow + 2 * nStride) + x + a, b - a, true);
+        // A row kept as the one above it (the curtains' folds run straight down) is that row's
+        // pixels again, just written and still at hand: one copy instead of its many short runs.
+        if (row > nTop && src.SameAsRowAbove(row)) {
+            std::memcpy(reinterpret_cast<QRgb*>(pRow) + x + a, reinterpret_cast<const QRgb*>(pRow - nStride) + x + a,
+                        static_cast<std::size_t>(b - a) * sizeof(QRgb));
+            continue;
+        }
         src.CopyRow(row, a, b, reinterpret_cast<QRgb*>(pRow) + x, bOverBlack);
     }
 }

@@ -32,6 +32,13 @@ public:
     int Height() const { return static_cast<int>(m_rows.size()); }
     bool HasAlpha() const { return m_bAlpha; }
     const Row& GetRow(int y) const { return m_rows[static_cast<std::size_t>(y)]; }
+    // True when row y (above 0) is kept as the same runs as row y - 1: the same pixels.
+    bool SameAsRowAbove(int y) const
+    {
+        const Row& r = GetRow(y);
+        const Row& above = GetRow(y - 1);
+        return r.nRun == above.nRun && r.nData == above.nData;
+    }
 
     // The transparent copy of the pixels [nFrom, nTo) of row y: d points at the destination pixel
     // under the row's pixel 0. Transparent black is keyed out, or, with alpha, each pixel blended

@@ -405,22 +405,6 @@ void HideUnder(std::vector<RowStretches>& rows, const std::vector<Rect>& covers,
     }
 }
 
-// The transparent copy of a picture at device pixel (x, y), cut to the rows [nRowFrom, nRowTo).
-void BlitTransparentRows(QImage& dst, const QImage& src, int x, int y, int nRowFrom, int nRowTo)
-{
-    if (src.isNull() || dst.isNull() || src.depth() != 32 || dst.depth() != 32)
-        return;
-    const int a = std::max(x, 0), b = std::min(x + src.width(), dst.width());
-    const int nTop = std::max({y, nRowFrom, 0});
-    const int nBottom = std::min({y + src.height(), nRowTo, dst.height()});
-    const bool bAlpha = HasAlpha(src);
-    for (int row = nTop; row < nBottom && a < b; ++row) {
-        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(row));
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(row - y));
-        BlitRow(d + a, s + (a - x), b - a, bAlpha);
-    }
-}
-
 // The prize pictures of one layer of the scenery, darkened transparent copies placed in their
 // drawing order, blitted only where neither a later picture's opaque pixels nor a later layer
 // (outside the visible stretches) paint over them: the result is the same to the pixel.
@@ -658,7 +642,8 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     PaintPrizeWall(prizes.wall, nShownTop, nShownBottom, curtains);  // the side walls with their prizes
     PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S, shown);
-    PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop, curtains);
+    // The rows under an opaque bottom trim are painted only by the trim itself, last but one.
+    PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop, curtains, nShownBottom);
     PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S,
                    shown);
@@ -762,7 +747,7 @@ void CStage::PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop
 }
 
 void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop,
-                                const std::vector<Rect>& covers)
+                                const std::vector<Rect>& covers, int nScratchTop)
 {
     const int W = m_nWidth;
     const int nRows = Dev(y0);
@@ -799,7 +784,20 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
             }
         }
     }
-    QImage canvas = BlankCanvas(nRight - nLeft, nRows - nFirst, m_dScale);
+    // The canvas lies in the scenery's scratch rows where they hold it (at 4K it is some 2 MB,
+    // which would be faulted in afresh at every build), else in a picture of its own.
+    const int nCanvasWidth = nRight - nLeft, nCanvasRows = nRows - nFirst;
+    const int nScratchRow = std::max(nScratchTop, nRows);
+    QImage canvas;
+    if (!s_bPaintWhole && m_scenery.depth() == 32 && nCanvasWidth <= m_scenery.width()
+        && m_scenery.height() - nScratchRow >= nCanvasRows) {
+        const qsizetype nStride = m_scenery.bytesPerLine();
+        canvas = QImage(m_scenery.bits() + nScratchRow * nStride, nCanvasWidth, nCanvasRows, nStride,
+                        m_dScale != 1.0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        canvas.fill(m_dScale != 1.0 ? QColor(Qt::transparent) : QColor(Qt::black));
+    } else {
+        canvas = BlankCanvas(nCanvasWidth, nCanvasRows, m_dScale);
+    }
     if (canvas.isNull())
         return;
     CPrizeLayer layer(canvas, ceiling, m_dScale);
@@ -849,10 +847,28 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
     const int nStepX = picture.width(), nStepY = picture.height();
     if (!s_bPaintWhole) {
         // Straight into the scenery, cut to the strip's rows: the tiles never overlap, so this
-        // gives the pixels that compositing a canvas of them would.
-        for (int y = 0; y < nRows; y += nStepY) {
-            for (int x = 0; x < nWidth; x += nStepX)
-                BlitTransparentRows(m_scenery, picture, x, nTopRow + y, nTopRow, nTopRow + nRows);
+        // gives the pixels that compositing a canvas of them would. Row by row across the strip,
+        // each tile's row in turn: the scenery is written in one pass from top to bottom.
+        if (picture.depth() != 32 || m_scenery.depth() != 32)
+            return;
+        const bool bAlpha = HasAlpha(picture);
+        // Tiles that hide all under them give each row of the strip the tile's row over and over:
+        // the first tile's width from the tile, then ever longer runs from what the row holds.
+        const bool bOpaque = IsOpaqueTile(picture);
+        const int nBottom = std::min(nTopRow + nRows, m_scenery.height());
+        for (int row = std::max(nTopRow, 0); row < nBottom; ++row) {
+            auto* d = reinterpret_cast<QRgb*>(m_scenery.scanLine(row));
+            const auto* s = reinterpret_cast<const QRgb*>(picture.constScanLine((row - nTopRow) % nStepY));
+            if (!bOpaque) {
+                for (int x = 0; x < nWidth; x += nStepX)
+                    BlitRow(d + x, s, std::min(nStepX, nWidth - x), bAlpha);
+                continue;
+            }
+            for (int x = 0; x < nWidth;) {
+                const int nRun = std::min(x == 0 ? nStepX : x, nWidth - x);
+                std::memcpy(d + x, x == 0 ? s : d, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+                x += nRun;
+            }
         }
         return;
     }

@@ -87,8 +87,10 @@ private:
     // and so are the opaque rectangles (device pixels) of covers.
     void PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom,
                         const std::vector<Rect>& covers);
+    // The scenery's rows from nScratchTop down are painted over whole by a later layer, and
+    // nothing before it paints them: they may hold a canvas meanwhile.
     void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop,
-                            const std::vector<Rect>& covers);
+                            const std::vector<Rect>& covers, int nScratchTop);
     void PaintTopTrim();
     void PaintBottomTrim();
     void PaintTrimStrip(int nTop, int nHeight);

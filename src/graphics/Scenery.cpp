@@ -271,6 +271,21 @@ private:
     std::vector<unsigned char> m_counts;
 };
 
+// The pixels [x, xEnd) of a row of tiles laid from the row's pixel 0, t being the tile's row of
+// tw pixels: the first tile's width from the tile, then ever longer runs copied from what the row
+// already holds, a whole number of tiles back (the floor's tiles are 18 pixels wide at 2.25).
+void TileRow(QRgb* d, const QRgb* t, int tw, int x, int xEnd)
+{
+    const int xStart = x;
+    while (x < xEnd) {
+        const int nBack = (x - xStart) / tw * tw;
+        const QRgb* from = nBack > 0 ? d + x - nBack : t + x % tw;
+        const int nRun = std::min(nBack > 0 ? nBack : tw - x % tw, xEnd - x);
+        std::memcpy(d + x, from, static_cast<std::size_t>(nRun) * sizeof(QRgb));
+        x += nRun;
+    }
+}
+
 // Fills a polygon of device points with a tile repeated from the picture's top-left corner, within
 // the clip: on every row, the pixels whose centres lie inside by the odd-even rule, each span a
 // copy of the tile's row. The tile must have no pixel to blend. Within a pixel of an edge this
@@ -300,19 +315,7 @@ void TilePolygon(QImage& dst, const QImage& tile, const QPolygon& polygon, const
             std::sort(xs.begin(), xs.end());
             auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
             const auto* t = reinterpret_cast<const QRgb*>(tile.constScanLine(y % th));
-            // The first tile's width from the tile, then ever longer runs copied from what the
-            // span already holds, a whole number of tiles back (the floor's tiles are 18 pixels
-            // wide at 2.25).
-            auto fill = [d, t, tw](int x, int xEnd) {
-                const int xStart = x;
-                while (x < xEnd) {
-                    const int nBack = (x - xStart) / tw * tw;
-                    const QRgb* from = nBack > 0 ? d + x - nBack : t + x % tw;
-                    const int nRun = std::min(nBack > 0 ? nBack : tw - x % tw, xEnd - x);
-                    std::memcpy(d + x, from, static_cast<std::size_t>(nRun) * sizeof(QRgb));
-                    x += nRun;
-                }
-            };
+            auto fill = [d, t, tw](int x, int xEnd) { TileRow(d, t, tw, x, xEnd); };
             for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
                 // Pixel x is inside when xs[k] <= x + 0.5 < xs[k + 1].
                 const int x = std::max(static_cast<int>(std::ceil(xs[k] - 0.5)), r.left());
@@ -852,8 +855,7 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
         if (picture.depth() != 32 || m_scenery.depth() != 32)
             return;
         const bool bAlpha = HasAlpha(picture);
-        // Tiles that hide all under them give each row of the strip the tile's row over and over:
-        // the first tile's width from the tile, then ever longer runs from what the row holds.
+        // Tiles that hide all under them give each row of the strip the tile's row over and over.
         const bool bOpaque = IsOpaqueTile(picture);
         const int nBottom = std::min(nTopRow + nRows, m_scenery.height());
         for (int row = std::max(nTopRow, 0); row < nBottom; ++row) {
@@ -864,11 +866,7 @@ void CStage::PaintTrimStrip(int nTop, int nHeight)
                     BlitRow(d + x, s, std::min(nStepX, nWidth - x), bAlpha);
                 continue;
             }
-            for (int x = 0; x < nWidth;) {
-                const int nRun = std::min(x == 0 ? nStepX : x, nWidth - x);
-                std::memcpy(d + x, x == 0 ? s : d, static_cast<std::size_t>(nRun) * sizeof(QRgb));
-                x += nRun;
-            }
+            TileRow(d, s, nStepX, 0, nWidth);
         }
         return;
     }

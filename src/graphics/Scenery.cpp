@@ -645,7 +645,8 @@ void CStage::PaintScenery(bool bPracticeWall)
 
     PaintPrizeWall(prizes.wall, nShownTop, nShownBottom, curtains);  // the side walls with their prizes
     PatternPolygon(m_scenery, kBitmapCeiling, {{0, 0}, {W, 0}, {x0 + kBackWallWidth, y0}, {x0, y0}}, S, shown);
-    // The rows under an opaque bottom trim are painted only by the trim itself, last but one.
+    // The layers so far leave the rows under an opaque bottom trim alone, and the trim paints
+    // them whole later on.
     PaintCeilingPrizes(prizes.ceiling, x0, y0, nShownTop, curtains, nShownBottom);
     PatternPolygon(m_scenery, kBitmapFloor,
                    {{0, H}, {x0, y0 + kBackWallHeight}, {x0 + kBackWallWidth, y0 + kBackWallHeight}, {W, H}}, S,

@@ -87,8 +87,8 @@ private:
     // and so are the opaque rectangles (device pixels) of covers.
     void PaintPrizeWall(const std::vector<PrizePlace>& places, int nShownTop, int nShownBottom,
                         const std::vector<Rect>& covers);
-    // The scenery's rows from nScratchTop down are painted over whole by a later layer, and
-    // nothing before it paints them: they may hold a canvas meanwhile.
+    // The scenery's rows from nScratchTop down hold nothing of the layers painted so far, and a
+    // later layer paints them whole: they may hold a canvas meanwhile.
     void PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, int y0, int nShownTop,
                             const std::vector<Rect>& covers, int nScratchTop);
     void PaintTopTrim();

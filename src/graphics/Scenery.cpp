@@ -363,18 +363,15 @@ void PatternPolygon(QImage& dst, unsigned nPattern, std::initializer_list<QPoint
 }
 
 // A black picture of w x h device pixels, transparent at scales other than 1; null when it has
-// no area.
-QImage BlankCanvas(int w, int h, double dScale)
+// no area. Given pixels (rows nStride bytes apart), it lies in those, which it clears.
+QImage BlankCanvas(int w, int h, double dScale, uchar* pBits = nullptr, qsizetype nStride = 0)
 {
     if (w <= 0 || h <= 0)
         return {};
-    if (dScale != 1.0) {
-        QImage canvas(w, h, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        return canvas;
-    }
-    QImage canvas(w, h, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
+    const bool bAlpha = dScale != 1.0;
+    const QImage::Format format = bAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage canvas = pBits != nullptr ? QImage(pBits, w, h, nStride, format) : QImage(w, h, format);
+    canvas.fill(bAlpha ? QColor(Qt::transparent) : QColor(Qt::black));
     return canvas;
 }
 
@@ -792,16 +789,12 @@ void CStage::PaintCeilingPrizes(const std::vector<PrizePlace>& places, int x0, i
     // which would be faulted in afresh at every build), else in a picture of its own.
     const int nCanvasWidth = nRight - nLeft, nCanvasRows = nRows - nFirst;
     const int nScratchRow = std::max(nScratchTop, nRows);
-    QImage canvas;
-    if (!s_bPaintWhole && m_scenery.depth() == 32 && nCanvasWidth <= m_scenery.width()
-        && m_scenery.height() - nScratchRow >= nCanvasRows) {
-        const qsizetype nStride = m_scenery.bytesPerLine();
-        canvas = QImage(m_scenery.bits() + nScratchRow * nStride, nCanvasWidth, nCanvasRows, nStride,
-                        m_dScale != 1.0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        canvas.fill(m_dScale != 1.0 ? QColor(Qt::transparent) : QColor(Qt::black));
-    } else {
-        canvas = BlankCanvas(nCanvasWidth, nCanvasRows, m_dScale);
-    }
+    const bool bInScratch = !s_bPaintWhole && m_scenery.depth() == 32 && nCanvasWidth <= m_scenery.width()
+        && m_scenery.height() - nScratchRow >= nCanvasRows;
+    const qsizetype nStride = m_scenery.bytesPerLine();
+    QImage canvas = bInScratch
+        ? BlankCanvas(nCanvasWidth, nCanvasRows, m_dScale, m_scenery.bits() + nScratchRow * nStride, nStride)
+        : BlankCanvas(nCanvasWidth, nCanvasRows, m_dScale);
     if (canvas.isNull())
         return;
     CPrizeLayer layer(canvas, ceiling, m_dScale);

@@ -165,6 +165,33 @@ __attribute__((target("avx512f,avx512vl"))) void BlendRowAvx512(QRgb* d, const Q
     BlendRectAvx512(reinterpret_cast<uchar*>(d), 0, reinterpret_cast<const uchar*>(s), 0, n, 1);
 }
 
+// Copies a narrow rectangle of rows eight pixels at a time, the last few through a mask: for rows
+// of a few hundred bytes, a call to memmove for each row costs about as much as the copy. The rows
+// two below are asked for ahead, as in BlitOpaque.
+__attribute__((target("avx512f,avx512vl"))) void CopyRectAvx512(uchar* pDst, qsizetype nDstStride,
+                                                                const uchar* pSrc, qsizetype nSrcStride,
+                                                                int w, int h)
+{
+    const int nWhole = w & ~7;
+    const auto lanes = static_cast<__mmask8>((1u << (w - nWhole)) - 1);
+    const std::size_t nBytes = static_cast<std::size_t>(w) * sizeof(QRgb);
+    for (int row = 0; row < h; ++row, pDst += nDstStride, pSrc += nSrcStride) {
+        if (row + 2 < h) {
+            for (std::size_t i = 0; i < nBytes; i += 64) {
+                __builtin_prefetch(pSrc + 2 * nSrcStride + i, 0);
+                __builtin_prefetch(pDst + 2 * nDstStride + i, 1);
+            }
+        }
+        auto* d = reinterpret_cast<QRgb*>(pDst);
+        const auto* s = reinterpret_cast<const QRgb*>(pSrc);
+        for (int i = 0; i < nWhole; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+        if (lanes != 0)
+            _mm256_mask_storeu_epi32(d + nWhole, lanes, _mm256_maskz_loadu_epi32(lanes, s + nWhole));
+    }
+}
+
 bool HasAvx512()
 {
     static const bool s_bAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
@@ -353,6 +380,13 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     // Rows of a narrow rectangle lie far apart: the processor does not fetch the next ones ahead
     // of time as it does along one long row, so they are asked for two rows early.
     const bool bPrefetch = nBytes <= 4096 && c.dst.Height() > 2;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Between two pictures (one copied onto itself needs memmove), on processors with AVX-512.
+    if (bPrefetch && !bOverBlack && &src != &dst && HasAvx512()) {
+        CopyRectAvx512(pDstRow, nDstStride, pSrcRow, nSrcStride, c.dst.Width(), c.dst.Height());
+        return;
+    }
+#endif
     for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride) {
         if (bPrefetch && row + 2 < c.dst.Height()) {
             for (std::size_t i = 0; i < nBytes; i += 64) {

@@ -108,6 +108,39 @@ TEST(BlitOpaque, ASourceRectanglePastTheSourceIsClippedToIt)
     EXPECT_EQ(dst.pixel(3, 3), kWhite);
 }
 
+// Rectangles of every narrow width (whole groups of eight pixels and a tail, or only a tail) and of
+// a few heights, copied from a picture of random pixels: each lands exactly, and not a pixel beside
+// it changes. A picture may also be copied onto itself along its rows, where the two parts overlap.
+TEST(BlitOpaque, NarrowRectanglesLandExactlyAndTouchNothingElse)
+{
+    std::mt19937 rng(5);
+    QImage src(90, 12, QImage::Format_RGB32);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            src.setPixel(x, y, rng() | 0xff000000u);
+    const QImage before = Solid(100, 20, qRgb(10, 200, 30));
+    for (int w : {1, 3, 7, 8, 9, 16, 23, 64, 65, 90}) {
+        for (int h : {1, 2, 3, 12}) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h);
+            QImage dst = before.copy();
+            BlitOpaque(dst, 5, 3, src, Rect{0, 0, w, h});
+            for (int y = 0; y < dst.height(); ++y) {
+                for (int x = 0; x < dst.width(); ++x) {
+                    const bool bInside = x >= 5 && x < 5 + w && y >= 3 && y < 3 + h;
+                    ASSERT_EQ(dst.pixel(x, y), bInside ? src.pixel(x - 5, y - 3) : before.pixel(x, y))
+                        << "(" << x << ", " << y << ")";
+                }
+            }
+        }
+    }
+    // Onto itself, three pixels right: as if each row were read before it is written.
+    QImage self = src.copy();
+    BlitOpaque(self, 3, 0, self, Rect{0, 0, 20, 6});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 3; x < 23; ++x)
+            ASSERT_EQ(self.pixel(x, y), src.pixel(x - 3, y)) << "(" << x << ", " << y << ")";
+}
+
 TEST(FillRect, FillsOnlyTheClippedRectangle)
 {
     QImage dst = Solid(10, 10, kWhite);

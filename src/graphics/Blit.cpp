@@ -381,8 +381,10 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     // of time as it does along one long row, so they are asked for two rows early.
     const bool bPrefetch = nBytes <= 4096 && c.dst.Height() > 2;
 #if defined(__x86_64__) && defined(__GNUC__)
-    // Between two pictures (one copied onto itself needs memmove), on processors with AVX-512.
-    if (bPrefetch && !bOverBlack && &src != &dst && HasAvx512()) {
+    // Short rows between two pictures (one copied onto itself needs memmove), on processors with
+    // AVX-512. Past a kilobyte a row memmove is as fast.
+    constexpr std::size_t kShortRowBytes = 1024;
+    if (bPrefetch && nBytes <= kShortRowBytes && !bOverBlack && &src != &dst && HasAvx512()) {
         CopyRectAvx512(pDstRow, nDstStride, pSrcRow, nSrcStride, c.dst.Width(), c.dst.Height());
         return;
     }

@@ -165,9 +165,19 @@ __attribute__((target("avx512f,avx512vl"))) void BlendRowAvx512(QRgb* d, const Q
     BlendRectAvx512(reinterpret_cast<uchar*>(d), 0, reinterpret_cast<const uchar*>(s), 0, n, 1);
 }
 
+// Rows of a narrow rectangle lie far apart: the processor does not fetch the next ones ahead of
+// time as it does along one long row, so the copies ask for the rows two below the current one.
+inline void FetchRowsTwoAhead(const uchar* pSrcRow, qsizetype nSrcStride, uchar* pDstRow,
+                              qsizetype nDstStride, std::size_t nBytes)
+{
+    for (std::size_t i = 0; i < nBytes; i += 64) {
+        __builtin_prefetch(pSrcRow + 2 * nSrcStride + i, 0);
+        __builtin_prefetch(pDstRow + 2 * nDstStride + i, 1);
+    }
+}
+
 // Copies a narrow rectangle of rows eight pixels at a time, the last few through a mask: for rows
-// of a few hundred bytes, a call to memmove for each row costs about as much as the copy. The rows
-// two below are asked for ahead, as in BlitOpaque.
+// of a few hundred bytes, a call to memmove for each row costs about as much as the copy.
 __attribute__((target("avx512f,avx512vl"))) void CopyRectAvx512(uchar* pDst, qsizetype nDstStride,
                                                                 const uchar* pSrc, qsizetype nSrcStride,
                                                                 int w, int h)
@@ -176,12 +186,8 @@ __attribute__((target("avx512f,avx512vl"))) void CopyRectAvx512(uchar* pDst, qsi
     const auto lanes = static_cast<__mmask8>((1u << (w - nWhole)) - 1);
     const std::size_t nBytes = static_cast<std::size_t>(w) * sizeof(QRgb);
     for (int row = 0; row < h; ++row, pDst += nDstStride, pSrc += nSrcStride) {
-        if (row + 2 < h) {
-            for (std::size_t i = 0; i < nBytes; i += 64) {
-                __builtin_prefetch(pSrc + 2 * nSrcStride + i, 0);
-                __builtin_prefetch(pDst + 2 * nDstStride + i, 1);
-            }
-        }
+        if (row + 2 < h)
+            FetchRowsTwoAhead(pSrc, nSrcStride, pDst, nDstStride, nBytes);
         auto* d = reinterpret_cast<QRgb*>(pDst);
         const auto* s = reinterpret_cast<const QRgb*>(pSrc);
         for (int i = 0; i < nWhole; i += 8)
@@ -377,8 +383,7 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     const qsizetype nDstStride = dst.bytesPerLine();
     const uchar* pSrcRow = src.constBits() + c.sy * nSrcStride + c.sx * qsizetype(sizeof(QRgb));
     uchar* pDstRow = dst.bits() + c.dst.top * nDstStride + c.dst.left * qsizetype(sizeof(QRgb));
-    // Rows of a narrow rectangle lie far apart: the processor does not fetch the next ones ahead
-    // of time as it does along one long row, so they are asked for two rows early.
+    // A narrow rectangle's rows are asked for two rows early (FetchRowsTwoAhead).
     const bool bPrefetch = nBytes <= 4096 && c.dst.Height() > 2;
 #if defined(__x86_64__) && defined(__GNUC__)
     // Short rows between two pictures (one copied onto itself needs memmove), on processors with
@@ -390,12 +395,8 @@ void BlitOpaque(QImage& dst, int x, int y, const QImage& src, const Rect& srcRec
     }
 #endif
     for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride) {
-        if (bPrefetch && row + 2 < c.dst.Height()) {
-            for (std::size_t i = 0; i < nBytes; i += 64) {
-                __builtin_prefetch(pSrcRow + 2 * nSrcStride + i, 0);
-                __builtin_prefetch(pDstRow + 2 * nDstStride + i, 1);
-            }
-        }
+        if (bPrefetch && row + 2 < c.dst.Height())
+            FetchRowsTwoAhead(pSrcRow, nSrcStride, pDstRow, nDstStride, nBytes);
         if (bOverBlack) {
             const auto* s = reinterpret_cast<const QRgb*>(pSrcRow);
             auto* d = reinterpret_cast<QRgb*>(pDstRow);

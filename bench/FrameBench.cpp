@@ -90,7 +90,10 @@ BENCHMARK(BM_FrameOfPlay)->Args({1920, 1080, 4})->Args({960, 540, 8})->Args({960
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // A frame of the prize show at game over, 64 pictures bouncing over a 3840 x 2160 window at Z = 1,
-// against a full repaint of that window.
+// against a full repaint of that window. The pictures start in the middle and spread over the
+// window: the first argument is how many ticks of the show go by before timing, 200 (still
+// bunched together, as the figure was first taken) or 3000 (spread out, as the show goes on). The
+// number of frames timed is fixed, so a faster frame does not move the timing later into the show.
 void BM_PrizeShowFrame(benchmark::State& state)
 {
     StageWorld world(3840, 2160, 1);
@@ -98,7 +101,7 @@ void BM_PrizeShowFrame(benchmark::State& state)
     for (unsigned i = 0; i < 64; ++i)
         show.AddPrize(209 + i % 16);
     show.Start();
-    for (int i = 0; i < kWarmTicks; ++i)
+    for (int i = 0; i < state.range(0); ++i)
         world.Tick();
     long long nAreaSum = 0;
     MeasureAgainstFloor(
@@ -111,8 +114,8 @@ void BM_PrizeShowFrame(benchmark::State& state)
     state.counters["copied_px"] = benchmark::Counter(static_cast<double>(nAreaSum) /
                                                      static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_PrizeShowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrizeShowFrame)->Arg(200)->Arg(3000)->Iterations(400)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The rebuild, SetUpGallery, of a real window of that size (at the zoom the game chooses for it:
 // 2.25 at 1920 x 1080, 4.5 at 3840 x 2160), against filling two pictures of the stage's size once:

@@ -11,7 +11,9 @@
 // one bounding rectangle the window system's union would give.
 class CDirtyRegion {
 public:
-    static constexpr int kMaxRects = 16;
+    // Enough for a prize show's 64 pictures spread over the window, each with a rectangle of its
+    // own: with fewer, the region fell back to a box of most of the window in many of its frames.
+    static constexpr int kMaxRects = 64;
     // A rectangle costs about this many pixels of copying on its own (the walks and the calls
     // it adds), so two small neighbours are cheaper as one.
     static constexpr long long kRectCost = 1024;

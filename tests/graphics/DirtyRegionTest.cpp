@@ -55,6 +55,22 @@ TEST(DirtyRegion, PastItsLimitTheListFallsBackToTheBoundingBox)
     EXPECT_EQ(RectsOf(region), (std::vector<Rect>{{0, 0, 1050, 950}}));
 }
 
+// A prize show scatters dozens of pictures over the window: each keeps a rectangle of its own
+// instead of all of them falling back to one box the size of the window.
+TEST(DirtyRegion, DozensOfScatteredRectanglesAreKeptApart)
+{
+    CDirtyRegion region;
+    long long nArea = 0;
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            region.Add(Rect{col * 400, row * 250, col * 400 + 120, row * 250 + 110});
+            nArea += 120 * 110;
+        }
+    }
+    EXPECT_EQ(region.GetCount(), 64);
+    EXPECT_EQ(region.Area(), nArea);
+}
+
 TEST(DirtyRegion, WithALimitOfOneItIsTheUnionOfEverythingAdded)
 {
     const CDirtyRegion region = Made({{0, 0, 10, 10}, {500, 500, 510, 520}, {}, {-5, 3, 1, 4}}, 1);

@@ -2,7 +2,6 @@
 #include "art/ArtSource.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSizeF>
 #include <QStringList>
@@ -17,6 +16,40 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
+
+// The checks below look at a few characters each. Regular expressions for them were compiled and
+// run on every thread that renders a drawing, and kept some 300 kB of the engine's code resident.
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A capitalised word of ASCII letters and digits: "[A-Z][A-Za-z0-9]*".
+bool IsCapitalisedWord(const QString& s)
+{
+    return !s.isEmpty() && s.front() >= u'A' && s.front() <= u'Z'
+        && std::all_of(s.begin(), s.end(), [](QChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
+}
+
+// The first "{name}" left in the text, a name being "[A-Za-z_][A-Za-z0-9_]*"; empty for none.
+QString FirstPlaceholder(const QString& text)
+{
+    for (qsizetype open = text.indexOf(u'{'); open >= 0; open = text.indexOf(u'{', open + 1)) {
+        qsizetype end = open + 1;
+        if (end >= text.size() || !(IsAsciiLetter(text[end]) || text[end] == u'_'))
+            continue;
+        while (end < text.size() && (IsAsciiLetter(text[end]) || IsAsciiDigit(text[end]) || text[end] == u'_'))
+            ++end;
+        if (end < text.size() && text[end] == u'}')
+            return text.mid(open, end - open + 1);
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -38,8 +71,7 @@ bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QS
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QString where = QStringLiteral("line %1: ").arg(nLine);
-        static const QRegularExpression s_blanks(QStringLiteral("\\s+"));
-        const QStringList fields = line.split(s_blanks);
+        const QStringList fields = line.simplified().split(u' ');
         if (fields.size() < 5) {
             strError = where + QStringLiteral("expected: id name width height file [key=value ...]");
             return false;
@@ -61,8 +93,7 @@ bool ParseArtManifest(const QByteArray& text, std::vector<ArtEntry>& entries, QS
             return false;
         }
         // The name becomes the constant kBitmap<name> in the code.
-        static const QRegularExpression s_name(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
-        if (!s_name.match(e.strName).hasMatch()) {
+        if (!IsCapitalisedWord(e.strName)) {
             strError = where + QStringLiteral("the name '%1' is not a capitalised word").arg(e.strName);
             return false;
         }
@@ -94,12 +125,9 @@ bool SubstituteArtParameters(const QByteArray& svg, const ArtEntry& entry, QByte
     QString text = QString::fromUtf8(svg);
     for (const auto& [key, value] : entry.params)
         text.replace(u'{' + key + u'}', value);
-    static const QRegularExpression s_placeholder(QStringLiteral("\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
-    // A copy of its own for each caller: drawings are made on several threads at once.
-    const QRegularExpression placeholder = s_placeholder;
-    const QRegularExpressionMatch left = placeholder.match(text);
-    if (left.hasMatch()) {
-        strError = QStringLiteral("%1 needs the parameter %2").arg(entry.strSvg, left.captured());
+    const QString left = FirstPlaceholder(text);
+    if (!left.isEmpty()) {
+        strError = QStringLiteral("%1 needs the parameter %2").arg(entry.strSvg, left);
         return false;
     }
     result = text.toUtf8();

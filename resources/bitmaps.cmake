@@ -51,8 +51,11 @@ qt_add_resources(zorbelo_platform zorbelo_bitmaps
   OPTIONS -no-compress)
 
 # The sources themselves and their manifest, for the pictures the game renders at other scales
-# than 1: :/art/bitmaps.txt and :/art/<source>.svg.
+# than 1: :/art/bitmaps.txt and :/art/<source>.svg. Compressed with zlib, which Qt loads anyway:
+# with rcc's default, zstd, a quarter of a megabyte of that library's code became resident just to
+# unpack these files.
 qt_add_resources(zorbelo_graphics zorbelo_art_sources
   PREFIX /art
   BASE ${ZORBELO_ART_DIR}
-  FILES ${ZORBELO_BITMAP_MANIFEST} ${_bitmap_sources})
+  FILES ${ZORBELO_BITMAP_MANIFEST} ${_bitmap_sources}
+  OPTIONS -compress-algo zlib)

@@ -222,9 +222,10 @@ __attribute__((target("avx2"))) inline __m256i Over8(__m256i vs, __m256i vd)
     return _mm256_add_epi8(vs, _mm256_packus_epi16(qLo, qHi));
 }
 
-// The premultiplied blend, eight pixels at a time; fully transparent runs are skipped and fully
-// opaque ones stored whole, which is what the arithmetic gives for them anyway.
-__attribute__((target("avx2"))) void OverRowAvx2(QRgb* d, const QRgb* s, int n)
+// The premultiplied blend of the row's whole groups of eight pixels; fully transparent groups are
+// skipped and fully opaque ones stored whole, which is what the arithmetic gives for them anyway.
+// Returns where the tail of fewer than eight begins.
+__attribute__((target("avx2"))) inline int OverWholeEights(QRgb* d, const QRgb* s, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
@@ -241,6 +242,13 @@ __attribute__((target("avx2"))) void OverRowAvx2(QRgb* d, const QRgb* s, int n)
         const __m256i vd = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Over8(vs, vd));
     }
+    return i;
+}
+
+// The premultiplied blend, eight pixels at a time, the tail through AVX2's masked moves.
+__attribute__((target("avx2"))) void OverRowAvx2(QRgb* d, const QRgb* s, int n)
+{
+    const int i = OverWholeEights(d, s, n);
     if (i < n) {
         const __m256i lanes = TailLanes(n - i);
         const __m256i vs = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
@@ -253,6 +261,20 @@ bool HasAvx2()
 {
     static const bool s_bAvx2 = __builtin_cpu_supports("avx2");
     return s_bAvx2;
+}
+
+// The same with the tail through AVX-512's mask registers, whose masked moves are the faster on
+// some processors: a soft edge of a picture's row is a tail of a few pixels on its own. (At Z = 2
+// 1% to 2% of the frame, measured alternating in one process.)
+__attribute__((target("avx2,avx512f,avx512vl"))) void OverRowAvx512(QRgb* d, const QRgb* s, int n)
+{
+    const int i = OverWholeEights(d, s, n);
+    if (i < n) {
+        const auto lanes = static_cast<__mmask8>((1u << (n - i)) - 1);
+        const __m256i vs = _mm256_maskz_loadu_epi32(lanes, s + i);
+        const __m256i vd = _mm256_maskz_loadu_epi32(lanes, d + i);
+        _mm256_mask_storeu_epi32(d + i, lanes, Over8(vs, vd));
+    }
 }
 #endif
 
@@ -287,9 +309,36 @@ void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
     KeyedRow()(d, s, n);
 }
 
+namespace {
+
+void OverRowPlain(QRgb* d, const QRgb* s, int n)
+{
+    OverRowScalar(d, s, 0, n);
+}
+
+}  // namespace
+
+std::vector<RowBlend> PremultipliedRowBlends()
+{
+    std::vector<RowBlend> blends;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx512())
+        blends.push_back(OverRowAvx512);
+    if (HasAvx2())
+        blends.push_back(OverRowAvx2);
+#endif
+    blends.push_back(OverRowPlain);
+    return blends;
+}
+
 void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n)
 {
+    // As PremultipliedRowBlends lists them, called directly.
 #if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx512()) {
+        OverRowAvx512(d, s, n);
+        return;
+    }
     if (HasAvx2()) {
         OverRowAvx2(d, s, n);
         return;

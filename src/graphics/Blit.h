@@ -47,6 +47,8 @@ void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n);
 // BlitTransparentRow uses first: each must give the same pixels.
 using RowBlend = void (*)(QRgb* d, const QRgb* s, int n);
 std::vector<RowBlend> KeyedRowBlends();
+// The same for the premultiplied blend, the one BlendPremultipliedRow uses first.
+std::vector<RowBlend> PremultipliedRowBlends();
 
 // Copies the source rectangle srcRect of src to (x, y) of dst, clipped to both pictures; a
 // premultiplied source copied into an opaque picture lands on black.

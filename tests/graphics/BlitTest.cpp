@@ -206,11 +206,19 @@ TEST(BlitRows, EveryRunShapeGivesThePerPixelResult)
                 over[i] = Premultiplied(rng, bClear ? 0 : bOpaque ? 255 : rng() % 256);
                 dst[i] = rng();
             }
-            std::vector<QRgb> gotOver = dst;
-            BlendPremultipliedRow(gotOver.data(), over.data(), n);
-            for (std::size_t i = 0; i < keyed.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n << " i " << i);
-                EXPECT_EQ(gotOver[i], OverReference(over[i], dst[i]));
+            // Every premultiplied blend this processor can run, the one in use first.
+            const std::vector<RowBlend> overs = PremultipliedRowBlends();
+            for (std::size_t k = 0; k <= overs.size(); ++k) {
+                std::vector<QRgb> gotOver = dst;
+                if (k == overs.size())
+                    BlendPremultipliedRow(gotOver.data(), over.data(), n);
+                else
+                    overs[k](gotOver.data(), over.data(), n);
+                for (std::size_t i = 0; i < keyed.size(); ++i) {
+                    SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n
+                                                    << " i " << i << " blend " << k);
+                    EXPECT_EQ(gotOver[i], OverReference(over[i], dst[i]));
+                }
             }
             // Every keyed row this processor can run, the one in use and the ones it falls back on.
             const std::vector<RowBlend> blends = KeyedRowBlends();
@@ -242,12 +250,14 @@ TEST(BlitRows, ThePremultipliedBlendIsExactForEveryAlphaAndChannel)
             dst.push_back(qRgba(static_cast<int>(c), static_cast<int>(c), static_cast<int>(255 - c), 255));
         }
     }
-    std::vector<QRgb> got = dst;
-    BlendPremultipliedRow(got.data(), src.data(), static_cast<int>(src.size()));
-    int nWrong = 0;
-    for (std::size_t i = 0; i < src.size(); ++i)
-        nWrong += got[i] != OverReference(src[i], dst[i]) ? 1 : 0;
-    EXPECT_EQ(nWrong, 0);
+    for (const RowBlend blend : PremultipliedRowBlends()) {
+        std::vector<QRgb> got = dst;
+        blend(got.data(), src.data(), static_cast<int>(src.size()));
+        int nWrong = 0;
+        for (std::size_t i = 0; i < src.size(); ++i)
+            nWrong += got[i] != OverReference(src[i], dst[i]) ? 1 : 0;
+        EXPECT_EQ(nWrong, 0);
+    }
 }
 
 // A picture drawn a second time goes by the runs found for it: placed inside, across every edge

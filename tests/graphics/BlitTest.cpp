@@ -206,34 +206,21 @@ TEST(BlitRows, EveryRunShapeGivesThePerPixelResult)
                 over[i] = Premultiplied(rng, bClear ? 0 : bOpaque ? 255 : rng() % 256);
                 dst[i] = rng();
             }
-            // Every premultiplied blend this processor can run, the one in use first.
-            const std::vector<RowBlend> overs = PremultipliedRowBlends();
-            for (std::size_t k = 0; k <= overs.size(); ++k) {
-                std::vector<QRgb> gotOver = dst;
-                if (k == overs.size())
-                    BlendPremultipliedRow(gotOver.data(), over.data(), n);
-                else
-                    overs[k](gotOver.data(), over.data(), n);
-                for (std::size_t i = 0; i < keyed.size(); ++i) {
-                    SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n
-                                                    << " i " << i << " blend " << k);
-                    EXPECT_EQ(gotOver[i], OverReference(over[i], dst[i]));
+            // Every way of drawing each kind of row this processor can run, and the one in use.
+            auto expectEvery = [&](const char* pszKind, const std::vector<RowBlend>& ways, RowBlend inUse,
+                                   const std::vector<QRgb>& src, QRgb (*reference)(QRgb, QRgb)) {
+                for (std::size_t k = 0; k <= ways.size(); ++k) {
+                    std::vector<QRgb> got = dst;
+                    (k == ways.size() ? inUse : ways[k])(got.data(), src.data(), n);
+                    for (std::size_t i = 0; i < got.size(); ++i) {
+                        SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n
+                                                        << " i " << i << " " << pszKind << " " << k);
+                        EXPECT_EQ(got[i], reference(src[i], dst[i]));
+                    }
                 }
-            }
-            // Every keyed row this processor can run, the one in use and the ones it falls back on.
-            const std::vector<RowBlend> blends = KeyedRowBlends();
-            for (std::size_t k = 0; k < blends.size(); ++k) {
-                std::vector<QRgb> gotKeyed = dst;
-                if (k == 0)
-                    BlitTransparentRow(gotKeyed.data(), keyed.data(), n);
-                else
-                    blends[k](gotKeyed.data(), keyed.data(), n);
-                for (std::size_t i = 0; i < keyed.size(); ++i) {
-                    SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " n " << n
-                                                    << " i " << i << " keyed row " << k);
-                    EXPECT_EQ(gotKeyed[i], KeyedReference(keyed[i], dst[i]));
-                }
-            }
+            };
+            expectEvery("premultiplied", PremultipliedRowBlends(), BlendPremultipliedRow, over, OverReference);
+            expectEvery("keyed", KeyedRowBlends(), BlitTransparentRow, keyed, KeyedReference);
         }
     }
 }

@@ -331,20 +331,20 @@ std::vector<RowBlend> PremultipliedRowBlends()
     return blends;
 }
 
+namespace {
+
+// The fastest premultiplied blend this processor runs, chosen at the first blit.
+RowBlend OverRow()
+{
+    static const RowBlend s_blend = PremultipliedRowBlends().front();
+    return s_blend;
+}
+
+}  // namespace
+
 void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n)
 {
-    // As PremultipliedRowBlends lists them, called directly.
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx512()) {
-        OverRowAvx512(d, s, n);
-        return;
-    }
-    if (HasAvx2()) {
-        OverRowAvx2(d, s, n);
-        return;
-    }
-#endif
-    OverRowScalar(d, s, 0, n);
+    OverRow()(d, s, n);
 }
 
 void BlitTransparent(QImage& dst, const QImage& src, int x, int y)
@@ -376,24 +376,28 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
     const bool bWhole = inSrc == Rect{0, 0, src.width(), src.height()};
     const bool bWorthIt = bWhole && src.width() >= (IsPremultiplied(src) ? kMinSpanWidthAlpha : kMinSpanWidthKeyed);
     if (const std::shared_ptr<const PictureSpans> pSpans = bWorthIt ? FindPictureSpans(src) : nullptr) {
-        const uchar* pSrc = src.constBits();
-        uchar* pDst = dst.bits();
-        for (int row = 0; row < c.dst.Height(); ++row) {
-            const int sy = c.sy + row;
-            const auto* s = reinterpret_cast<const QRgb*>(pSrc + sy * nSrcStride);
-            auto* d = reinterpret_cast<QRgb*>(pDst + (c.dst.top + row) * nDstStride);
-            const std::uint32_t nEnd = pSpans->rowStart[static_cast<std::size_t>(sy) + 1];
-            for (std::uint32_t i = pSpans->rowStart[static_cast<std::size_t>(sy)]; i < nEnd; ++i) {
-                const PictureSpans::Span& span = pSpans->spans[i];
-                const int a = std::max(span.nFrom, c.sx), b = std::min(span.nTo, c.sx + w);
+        // Everything the loop reads is in locals: the copies and blends write through pointers,
+        // and the compiler would fetch the spans' arrays and the rule again after each.
+        const std::uint32_t* pRowStart = pSpans->rowStart.data();
+        const PictureSpans::Span* pAll = pSpans->spans.data();
+        const RowBlend over = OverRow();
+        const int nLeft = c.sx, nRight = c.sx + w;
+        // Both rows indexed by the picture's columns.
+        const auto* pFrom = reinterpret_cast<const QRgb*>(src.constBits() + c.sy * nSrcStride);
+        QRgb* pTo = reinterpret_cast<QRgb*>(dst.bits() + c.dst.top * nDstStride) + (c.dst.left - c.sx);
+        for (int sy = c.sy; sy < c.sy + c.dst.Height(); ++sy) {
+            const PictureSpans::Span* pEnd = pAll + pRowStart[sy + 1];
+            for (const PictureSpans::Span* p = pAll + pRowStart[sy]; p != pEnd; ++p) {
+                const int a = std::max(p->nFrom, nLeft), b = std::min(p->nTo, nRight);
                 if (a >= b)
                     continue;
-                QRgb* to = d + c.dst.left + (a - c.sx);
-                if (span.bBlend)
-                    BlendPremultipliedRow(to, s + a, b - a);
+                if (p->bBlend)
+                    over(pTo + a, pFrom + a, b - a);
                 else
-                    std::memcpy(to, s + a, static_cast<std::size_t>(b - a) * sizeof(QRgb));
+                    std::memcpy(pTo + a, pFrom + a, static_cast<std::size_t>(b - a) * sizeof(QRgb));
             }
+            pFrom = reinterpret_cast<const QRgb*>(reinterpret_cast<const uchar*>(pFrom) + nSrcStride);
+            pTo = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(pTo) + nDstStride);
         }
         return;
     }
@@ -408,7 +412,7 @@ void BlitTransparentPart(QImage& dst, const QImage& src, int x, int y, const Rec
         return;
     }
 #endif
-    const RowBlend blend = IsPremultiplied(src) ? BlendPremultipliedRow : KeyedRow();
+    const RowBlend blend = IsPremultiplied(src) ? OverRow() : KeyedRow();
     for (int row = 0; row < c.dst.Height(); ++row, pSrcRow += nSrcStride, pDstRow += nDstStride)
         blend(reinterpret_cast<QRgb*>(pDstRow), reinterpret_cast<const QRgb*>(pSrcRow), w);
 }

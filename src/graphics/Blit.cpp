@@ -278,69 +278,71 @@ __attribute__((target("avx2,avx512f,avx512vl"))) void OverRowAvx512(QRgb* d, con
 }
 #endif
 
-}  // namespace
-
-std::vector<RowBlend> KeyedRowBlends()
-{
-    std::vector<RowBlend> blends;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx512())
-        blends.push_back(BlendRowAvx512);
-    if (HasAvx2())
-        blends.push_back(BlendRowAvx2);
-#endif
-    blends.push_back(BlendRowSse2);
-    return blends;
-}
-
-namespace {
-
-// The fastest transparent row this processor runs, chosen at the first blit.
-RowBlend KeyedRow()
-{
-    static const RowBlend s_blend = KeyedRowBlends().front();
-    return s_blend;
-}
-
-}  // namespace
-
-void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
-{
-    KeyedRow()(d, s, n);
-}
-
-namespace {
-
 void OverRowPlain(QRgb* d, const QRgb* s, int n)
 {
     OverRowScalar(d, s, 0, n);
 }
 
-}  // namespace
+// The ways of drawing one kind of row, one for each set of instructions, the fastest first.
+struct RowBlendChoices {
+#if defined(__x86_64__) && defined(__GNUC__)
+    RowBlend avx512;
+    RowBlend avx2;
+#endif
+    RowBlend plain;  // runs everywhere
+};
+#if defined(__x86_64__) && defined(__GNUC__)
+constexpr RowBlendChoices kKeyedBlends{BlendRowAvx512, BlendRowAvx2, BlendRowSse2};
+constexpr RowBlendChoices kPremultipliedBlends{OverRowAvx512, OverRowAvx2, OverRowPlain};
+#else
+constexpr RowBlendChoices kKeyedBlends{BlendRowSse2};
+constexpr RowBlendChoices kPremultipliedBlends{OverRowPlain};
+#endif
 
-std::vector<RowBlend> PremultipliedRowBlends()
+// Those of the choices this processor runs, the fastest first.
+std::vector<RowBlend> Runnable(const RowBlendChoices& choices)
 {
     std::vector<RowBlend> blends;
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx512())
-        blends.push_back(OverRowAvx512);
+        blends.push_back(choices.avx512);
     if (HasAvx2())
-        blends.push_back(OverRowAvx2);
+        blends.push_back(choices.avx2);
 #endif
-    blends.push_back(OverRowPlain);
+    blends.push_back(choices.plain);
     return blends;
 }
 
-namespace {
+// The fastest transparent row and premultiplied blend this processor runs, chosen at the first
+// blit.
+RowBlend KeyedRow()
+{
+    static const RowBlend s_blend = Runnable(kKeyedBlends).front();
+    return s_blend;
+}
 
-// The fastest premultiplied blend this processor runs, chosen at the first blit.
 RowBlend OverRow()
 {
-    static const RowBlend s_blend = PremultipliedRowBlends().front();
+    static const RowBlend s_blend = Runnable(kPremultipliedBlends).front();
     return s_blend;
 }
 
 }  // namespace
+
+std::vector<RowBlend> KeyedRowBlends()
+{
+    return Runnable(kKeyedBlends);
+}
+
+std::vector<RowBlend> PremultipliedRowBlends()
+{
+    return Runnable(kPremultipliedBlends);
+}
+
+void BlitTransparentRow(QRgb* d, const QRgb* s, int n)
+{
+    KeyedRow()(d, s, n);
+}
 
 void BlendPremultipliedRow(QRgb* d, const QRgb* s, int n)
 {
